@@ -1,0 +1,247 @@
+// The puzzle object: grid, settings, view state, undo and redo logs,
+// definition lists and print layout of the one open puzzle.
+#pragma once
+
+#include "model/CellRecords.h"
+#include "model/RindoListener.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rindo {
+
+class TGDB;
+struct TPicture; // a decoded picture, defined by the renderer
+
+struct TPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Eight switches that decide what is drawn.
+struct TViewOptions {
+    uint8_t ShowColors = 0;
+    uint8_t LineMode = 0;
+    uint8_t GivenOnly = 0;
+    uint8_t NumberMode = 0;
+    uint8_t HideMarkers = 0;
+    uint8_t ConcealBlacks = 0;
+    uint8_t HideArrows = 0;
+    uint8_t HideClues = 0;
+    bool operator==(const TViewOptions&) const = default;
+};
+
+inline constexpr TViewOptions FullView{1, 0, 0, 1, 0, 0, 0, 0};
+inline constexpr TViewOptions PuzzleView{1, 2, 1, 0, 0, 1, 0, 0};
+inline constexpr TViewOptions DefaultSolutionView{0, 1, 0, 2, 1, 0, 1, 1};
+
+// One object of the print page layout.
+struct TPageItem {
+    int32_t Page = 0;
+    int32_t Top = 0;
+    int32_t Left = 0;
+    int32_t Height = 0;
+    int32_t Width = 0;
+    std::string Text;
+    std::string FontName = "Times New Roman CE";
+    int32_t FontSize = 10;
+    int32_t Alignment = 0;
+    uint8_t Bold = 1;
+    uint8_t NewLine = 0;
+    bool operator==(const TPageItem&) const = default;
+};
+
+struct TPictureCacheEntry {
+    std::string FileName;
+    std::shared_ptr<const TPicture> Picture;
+};
+
+// One entry of the undo or redo log. A closing entry has x = y = 99999 and no
+// records; the last entry of a step carries the selection.
+struct TChangeEntry {
+    int32_t Step = 0;
+    int32_t X = 99999;
+    int32_t Y = 99999;
+    TCellKind OldKind = ckEmpty;
+    TCellData OldRecord;
+    TCellKind NewKind = ckEmpty;
+    TCellData NewRecord;
+    bool HasSelection = false;
+    TPoint SelAnchor;
+    TPoint SelCursor;
+    bool IsClosing() const { return X == 99999; }
+};
+
+enum TFileType : int { ftPuzzle = 0, ftStyle = 1, ftPrinterStyle = 2 };
+
+inline constexpr int MinGridIndex = -2;
+inline constexpr int MaxGridIndex = 52;
+inline constexpr int MaxPuzzleSize = 50;
+inline constexpr int ClosingSquare = 99999;
+
+class TRindo {
+public:
+    TRindo();
+    ~TRindo();
+    TRindo(const TRindo&) = delete;
+    TRindo& operator=(const TRindo&) = delete;
+
+    // ---- fields, in declared order ----
+    uint8_t Modified = 0;
+    std::array<TPictureCacheEntry, 10> PictureCache;
+    std::vector<std::string> ItalianAcross, ItalianDown, ItalianAll, AcrossList, DownList, WordList, TitleLines,
+        IntroLines;
+    bool WordListKeepSorted = true; // WordList inserts in sorted position (duplicates kept)
+    uint8_t DrawEnabled = 1;
+    TPoint Anchor;
+    TPoint Cursor;
+    int32_t UndoCount = 0;
+    int32_t RedoCount = 0;
+    std::vector<TChangeEntry> UndoList;
+    std::vector<TChangeEntry> RedoList;
+    uint8_t Direction = 0;
+    uint8_t Symmetry = 0;
+    int32_t ScrollX = 0;
+    int32_t ScrollY = 0;
+    std::string FileName;
+    uint8_t UndoGrouping = 0;
+    int32_t ViewButton = 0; // 0 full, 1 puzzle, 2 solution
+    TViewOptions View;
+    int32_t NextMarkNumber = 1;
+    int32_t NextCircleNumber = 1;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t BackgroundColor = 16777215;
+    std::string StyleName;
+    std::string ArrowStyle;
+    int32_t ThinLine = 10;
+    int32_t ThickLine = 30;
+    int32_t DashCount = 3;
+    int32_t BlackColor = 0;
+    int32_t LineColor = 0;
+    std::string LetterFont;
+    int32_t LetterSize = 850;
+    int32_t LetterColor = 0;
+    std::string NumberFont;
+    int32_t NumberSize = 250;
+    int32_t NumberColor = 0;
+    std::string MarkFont;
+    int32_t MarkSize = 250;
+    int32_t ArrowColor = 0;
+    int32_t MarkColor = 0;
+    int32_t CircleColor = 0;
+    std::string ClueFont;
+    int32_t ClueColor = 0;
+    uint8_t ClueRows = 5;
+    uint8_t TypeGeneral = 1;
+    uint8_t TypeItalian = 0;
+    uint8_t ItalianCombined = 0;
+    int32_t ItalianAcrossMode = 0;
+    int32_t ItalianDownMode = 0;
+    int32_t RowLabelStyle = 0;
+    int32_t ColumnLabelStyle = 0;
+    uint8_t TypeWordList = 0;
+    uint8_t WordListSorted = 0;
+    uint8_t WordListCapitals = 0;
+    std::string WordListExtra;
+    uint8_t CapitalInitial = 1;
+    uint8_t AllCapitals = 0;
+    uint8_t FullStop = 1;
+    TViewOptions SolutionView = DefaultSolutionView;
+    int32_t PageWidth = -1;
+    int32_t PageHeight = -1;
+    std::array<TPageItem, 10> PageItems; // items 1..10 at indices 0..9
+
+    // The grid, indexed -2..52 in both directions.
+    TCellSlot& Cell(int x, int y) { return Cells[x - MinGridIndex][y - MinGridIndex]; }
+    const TCellSlot& Cell(int x, int y) const { return Cells[x - MinGridIndex][y - MinGridIndex]; }
+    TNBetu* Letter(int x, int y) { return Cell(x, y).As<TNBetu>(); }
+    const TNBetu* Letter(int x, int y) const { return Cell(x, y).As<TNBetu>(); }
+    bool IsLetter(int x, int y) const { return Cell(x, y).Kind == ckLetter; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+
+    // Optional view and lexicon engine; null when running headless / without lexicons.
+    TRindoListener* Listener = nullptr;
+    TGDB* Lexicon = nullptr;
+
+    // ---- cell grid ----
+    bool SetCellKind(int x, int y, TCellKind kind);
+    static void FreeCellData(TCellKind& kind, TCellData& data);
+    void FreeCells();
+
+    // ---- puzzle object ----
+    void NewPuzzle(int width, int height);
+    int32_t ViewColor(int32_t color, int32_t fallback) const;
+    bool HasRowLabels() const;
+    bool HasColumnLabels() const;
+    void ApplyViewButton(int button); // 0 full, 1 puzzle, 2 solution
+
+    // ---- words, bends, numbering ----
+    bool StartsAcross(int x, int y) const;
+    bool StartsDown(int x, int y) const;
+    bool EndsAcross(int x, int y) const;
+    bool EndsDown(int x, int y) const;
+    bool IsBendCorner(int x, int y) const;
+    std::string ReadWord(int x, int y, int dx, int dy) const;
+    std::string ReadAcrossWord(int x, int y) const { return ReadWord(x, y, 1, 0); }
+    std::string ReadDownWord(int x, int y) const { return ReadWord(x, y, 0, 1); }
+    std::string WordPattern(int direction, int x, int y, bool withContext) const;
+    void UpdateWordStarts(int x, int y);
+    void Renumber(int x, int y);
+
+    // ---- editing ----
+    void ResetMargin();
+    std::vector<TPoint> SymmetryPartners(int x, int y) const;
+    void SetKindSymmetric(int x, int y, TCellKind kind);
+    void SetEdge(int x, int y, int side, uint8_t style);
+    void SetEdgeAt(int x, int y, int side, uint8_t style, bool alsoNeighbour);
+    void SetSquareColor(int x, int y, int32_t color);
+    void SetCircle(int x, int y);
+    void ClearCircle(int x, int y);
+    void SetMarkNumber(int x, int y);
+    void ClearMarkNumber(int x, int y);
+    void SetCircleNumber(int x, int y);
+    void ClearCircleNumber(int x, int y);
+    void AdjustMarkNumbers(int x, int y, TCellKind oldKind, const TCellRecord* oldRecord, TCellKind newKind,
+                           const TCellRecord* newRecord);
+    void WriteWord(int x, int y, const std::string& letters, int stepX, int stepY, bool redraw);
+
+    // ---- undo and redo ----
+    // Logs the change of (x, y) from (oldKind, oldRecord) to the slot's current
+    // state; takes ownership of oldRecord.
+    void RecordChange(int closeStep, int x, int y, TCellKind oldKind, TCellData oldRecord);
+    void CloseStep() { RecordChange(1, ClosingSquare, ClosingSquare, ckEmpty, nullptr); }
+    void Undo();
+    void Redo();
+    void ClearUndo();
+    void ClearRedo();
+    void CheckClueArrows(int x, int y);
+    void CheckBend(int x, int y);
+
+    // ---- definition lists ----
+    void BuildClueLists();
+    std::string FormatAcrossDefinition(int x, int y) const;
+    std::string FormatDownDefinition(int x, int y) const;
+    static std::string LabelText(bool useNumbers, int n);
+
+    // ---- files ----
+    bool LoadFromFile();
+    bool SaveToFile(const std::string& fileName, int fileType);
+
+    // ---- view notifications (skipped without a listener) ----
+    void RedrawSquare(int x, int y);
+    void RedrawAround(int x, int y); // the square and its four neighbours
+    void ToggleCursor(bool scrollIntoView, bool refreshPalette);
+
+private:
+    TCellSlot Cells[MaxGridIndex - MinGridIndex + 1][MaxGridIndex - MinGridIndex + 1];
+};
+
+// The built-in arrow style "Alap" (lines separated by CR LF).
+extern const char* const BuiltInArrowStyle;
+
+} // namespace rindo
