@@ -111,6 +111,13 @@ struct TMarginCell {
 using TCellRecord = std::variant<TNBetu, TClueSquare, TBlackSquare, TPictureCell, TPicturePart, TMarginCell>;
 using TCellData = std::unique_ptr<TCellRecord>;
 
+// A square's kind and record as they were before a change; RecordChange hands
+// them to the undo log.
+struct TCellBefore {
+    TCellKind Kind = ckEmpty;
+    TCellData Record;
+};
+
 // One slot of the grid: the kind and the record it owns (null for ckEmpty).
 struct TCellSlot {
     TCellKind Kind = ckEmpty;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rindo {
@@ -61,7 +62,11 @@ struct TPictureCacheEntry {
 };
 
 // One entry of the undo or redo log. A closing entry has x = y = 99999 and no
-// records; the last entry of a step carries the selection.
+// records; the entry made by the call that closes a step carries the
+// selection.
+// The entry owns the record it took out of the grid (OldRecord). The record of
+// the other state is the one the grid slot holds while the entry is the newest
+// one for its square, so only its kind is kept here.
 struct TChangeEntry {
     int32_t Step = 0;
     int32_t X = 99999;
@@ -69,7 +74,6 @@ struct TChangeEntry {
     TCellKind OldKind = ckEmpty;
     TCellData OldRecord;
     TCellKind NewKind = ckEmpty;
-    TCellData NewRecord;
     bool HasSelection = false;
     TPoint SelAnchor;
     TPoint SelCursor;
@@ -169,7 +173,12 @@ public:
     TGDB* Lexicon = nullptr;
 
     // ---- cell grid ----
+    // Gives (x, y) a fresh record of kind; the previous record is released.
     bool SetCellKind(int x, int y, TCellKind kind);
+    // The first two steps of every change: the slot's kind and record are
+    // handed back (for RecordChange) and the slot gets a fresh record of kind,
+    // a private copy of the old one when the kind stays the same.
+    TCellBefore BeginChange(int x, int y, TCellKind kind);
     static void FreeCellData(TCellKind& kind, TCellData& data);
     void FreeCells();
 
@@ -214,6 +223,10 @@ public:
     // Logs the change of (x, y) from (oldKind, oldRecord) to the slot's current
     // state; takes ownership of oldRecord.
     void RecordChange(int closeStep, int x, int y, TCellKind oldKind, TCellData oldRecord);
+    void RecordChange(int closeStep, int x, int y, TCellBefore before)
+    {
+        RecordChange(closeStep, x, y, before.Kind, std::move(before.Record));
+    }
     void CloseStep() { RecordChange(1, ClosingSquare, ClosingSquare, ckEmpty, nullptr); }
     void Undo();
     void Redo();
@@ -238,6 +251,23 @@ public:
     void ToggleCursor(bool scrollIntoView, bool refreshPalette);
 
 private:
+    struct TPartner {
+        int x, y, side;
+    };
+    bool InGrid(int x, int y) const
+    {
+        return x >= MinGridIndex && y >= MinGridIndex && x <= MaxGridIndex && y <= MaxGridIndex;
+    }
+    TCellKind KindAt(int x, int y) const { return InGrid(x, y) ? Cell(x, y).Kind : ckEmpty; }
+    bool ReplaceCell(int x, int y, TCellKind kind, TCellBefore& before);
+    void CopySharedEdges(int x, int y, TNBetu& square) const;
+    std::vector<TPartner> PartnersWithSides(int x, int y, int side) const;
+    void SetKindAt(int x, int y, TCellKind kind, int closeStep);
+    TChangeEntry ApplyChange(TChangeEntry entry);
+    void AdjustMarker(int x, int y, int32_t TNBetu::*field, int32_t& counter, const TNBetu* oldSquare,
+                      const TNBetu* newSquare);
+    void RedrawBlock(int x, int y, int wide, int high);
+
     TCellSlot Cells[MaxGridIndex - MinGridIndex + 1][MaxGridIndex - MinGridIndex + 1];
 };
 
