@@ -1,0 +1,46 @@
+// Window positions kept between runs: twenty integer values under the
+// organisation "Pelko", the application "Pelko's Rindo" and the group
+// "Settings" (the registry on Windows, the user's settings file elsewhere).
+#pragma once
+
+#include <QList>
+#include <QSize>
+
+#include <array>
+#include <memory>
+
+class QSettings;
+class QWidget;
+
+namespace rindo {
+
+// The windows with a kept position, in the order their values are written.
+enum TPlacedWindow {
+    pwTool,
+    pwForm,
+    pwAutoSearch,
+    pwAutomata,
+    pwClue,
+    pwExtra,
+    pwMeghatarozasok,
+    pwNew,
+    pwOutPut,
+    pwDataBase,
+    PlacedWindowCount
+};
+// Null for a window the program does not have; its values stay as they are.
+using TPlacedWindows = std::array<QWidget*, PlacedWindowCount>;
+
+// "FToolLeft", "FToolTop", "FFormLeft", … "FDataBaseTop".
+QString PositionValueName(TPlacedWindow window, bool top);
+
+std::unique_ptr<QSettings> OpenSettingsStore();
+// Each value that exists sets the window's left or top; the palette goes to
+// the top right corner of the screen when its values are missing.
+void ReadWindowPositions(QSettings& store, const TPlacedWindows& windows, QSize screen);
+// Nothing is written when the store cannot be written.
+void WriteWindowPositions(QSettings& store, const TPlacedWindows& windows);
+// A window whose left or top lies at or beyond the screen's edge goes back to 0 there.
+void PullBackOffScreen(const QList<QWidget*>& windows, QSize screen);
+
+} // namespace rindo

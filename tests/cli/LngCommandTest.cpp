@@ -1,0 +1,83 @@
+// rindo-cli lng compile and dump, and the language files the build puts into
+// the data folder.
+#include "shell/LanguageFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+CliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(RINDO_CLI, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(LngCommand, BuildInstallsTheDefaultAndEveryLanguage)
+{
+    const QString data = RINDO_DATA_DIR;
+    rindo::TLanguage hu, en;
+    ASSERT_TRUE(rindo::LoadLanguageFile((data + "/KVINDO3.LNG").toStdString(), hu));
+    ASSERT_TRUE(rindo::LoadLanguageFile((data + "/languages/en/KVINDO3.LNG").toStdString(), en));
+    EXPECT_EQ(FileBytes(data + "/KVINDO3.LNG"), FileBytes(data + "/languages/hu/KVINDO3.LNG"));
+    EXPECT_EQ(hu.Letters.UpperLetters.size(), 35u);
+    EXPECT_EQ(en.Letters.UpperLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_NE(hu.Messages[145], en.Messages[145]);
+}
+
+TEST(LngCommand, DumpCompilesBackToTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.lng");
+    const QString source = QString(RINDO_SOURCE_DIR) + "/lang/hu.txt";
+    ASSERT_EQ(Cli({"lng", "compile", source, first}).Status, 0);
+
+    const CliRun dump = Cli({"lng", "dump", first});
+    ASSERT_EQ(dump.Status, 0) << dump.Err.toStdString();
+    EXPECT_TRUE(dump.Out.contains("msg 96 \"Meghat\xC3\xA1roz\xC3\xA1s\"")) << "UTF-8 output";
+    QFile dumped(dir.filePath("dumped.txt"));
+    ASSERT_TRUE(dumped.open(QIODevice::WriteOnly));
+    dumped.write(dump.Out);
+    dumped.close();
+
+    const QString second = dir.filePath("second.lng");
+    ASSERT_EQ(Cli({"lng", "compile", dumped.fileName(), second}).Status, 0);
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
+}
+
+TEST(LngCommand, FaultsAreReportedWithTheirLine)
+{
+    QTemporaryDir dir;
+    QFile bad(dir.filePath("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("# two texts for one number\nmsg 1 \"x\"\nmsg 1 \"y\"\n");
+    bad.close();
+    const QString out = dir.filePath("out.lng");
+    const CliRun run = Cli({"lng", "compile", bad.fileName(), out});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains("bad.txt: line 3: msg 1 was already given on line 2")) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    EXPECT_EQ(Cli({"lng", "dump", bad.fileName()}).Status, 1);
+    EXPECT_EQ(Cli({"lng", "compile", bad.fileName()}).Status, 2);
+}
