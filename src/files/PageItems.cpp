@@ -1,0 +1,76 @@
+#include "files/PageItems.h"
+
+#include "shell/LanguageTexts.h"
+
+namespace rindo {
+
+namespace {
+
+// Language texts of the item texts 1..10; 0 for the two grids, which have none.
+inline constexpr int ItemTextNumbers[PageItemCount] = {0, 0, 79, 82, 78, 76, 77, 85, 141, 142};
+inline constexpr int TitleItem = 9;
+inline constexpr int32_t TitleFontSize = 32;
+
+void ReadPageItem(TPuzzleInput& in, TPageItem& item)
+{
+    in.Int(item.Page);
+    in.Int(item.Top);
+    in.Int(item.Left);
+    in.Int(item.Width);
+    in.Int(item.Height);
+    in.String(item.Text);
+    in.String(item.FontName);
+    in.Int(item.FontSize);
+    in.Int(item.Alignment);
+    in.Byte(item.Bold);
+    in.Byte(item.NewLine);
+}
+
+void WritePageItem(TPuzzleOutput& out, const TPageItem& item)
+{
+    out.Int(item.Page);
+    out.Int(item.Top);
+    out.Int(item.Left);
+    out.Int(item.Width);
+    out.Int(item.Height);
+    out.String(item.Text);
+    out.String(item.FontName);
+    out.Int(item.FontSize);
+    out.Int(item.Alignment);
+    out.Byte(item.Bold);
+    out.Byte(item.NewLine);
+}
+
+} // namespace
+
+TPageItem DefaultPageItem(int n)
+{
+    TPageItem item;
+    if (n == TitleItem)
+        item.FontSize = TitleFontSize;
+    if (n >= 1 && n <= PageItemCount && ItemTextNumbers[n - 1] != 0)
+        item.Text = LanguageText(ItemTextNumbers[n - 1]);
+    return item;
+}
+
+void ReadPageLayout(TPuzzleInput& in, TRindo& r, bool tenItems)
+{
+    in.Int(r.PageWidth);
+    in.Int(r.PageHeight);
+    const int count = tenItems ? PageItemCount : LegacyPageItemCount;
+    if (!tenItems)
+        for (int n = LegacyPageItemCount + 1; n <= PageItemCount; ++n)
+            r.PageItems[n - 1] = DefaultPageItem(n);
+    for (int i = 0; i < count; ++i)
+        ReadPageItem(in, r.PageItems[i]);
+}
+
+void WritePageLayout(TPuzzleOutput& out, const TRindo& r)
+{
+    out.Int(r.PageWidth);
+    out.Int(r.PageHeight);
+    for (const TPageItem& item : r.PageItems)
+        WritePageItem(out, item);
+}
+
+} // namespace rindo

@@ -1,0 +1,60 @@
+// Saving puzzle, style and printer-style files (always the newest version).
+#include "files/GridRecords.h"
+#include "files/PageItems.h"
+#include "files/PictureNames.h"
+#include "files/PuzzleFileHeaders.h"
+#include "files/PuzzleStreams.h"
+#include "files/SettingsBlock.h"
+#include "model/Rindo.h"
+#include "shell/AtomicFile.h"
+
+#include <random>
+
+namespace rindo {
+
+namespace {
+
+// The sum of four random numbers below 2^30, wrapping in 32 bits.
+uint32_t FreshSeed()
+{
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<uint32_t> part(0, (1u << 30) - 1);
+    uint32_t seed = 0;
+    for (int i = 0; i < 4; ++i)
+        seed += part(random);
+    return seed;
+}
+
+void WritePuzzleContent(TPuzzleOutput& out, const TRindo& r, TFileType type, const std::string& folder)
+{
+    const bool style = type == ftStyle;
+    WriteSettingsBlock(out, r);
+    WriteGrid(out, r, folder, style);
+    out.Int(style ? 1 : r.NextMarkNumber);
+    out.Int(style ? 1 : r.NextCircleNumber);
+}
+
+} // namespace
+
+bool TRindo::SaveToFile(const std::string& fileName, int fileType)
+{
+    if (fileType < ftPuzzle || fileType > ftPrinterStyle)
+        return false;
+    const auto type = static_cast<TFileType>(fileType);
+    const bool written = ReplaceFile(fileName, [&](std::FILE* file) {
+        TPuzzleOutput out(file);
+        out.Header(WrittenPuzzleFileHeader(type));
+        out.StartScrambling(FreshSeed());
+        out.Int(0); // reserved
+        if (type != ftPrinterStyle)
+            WritePuzzleContent(out, *this, type, PuzzleFolderOf(fileName));
+        WritePageLayout(out, *this);
+        return out.Ok();
+    });
+    if (!written)
+        return false;
+    Modified = 0;
+    return true;
+}
+
+} // namespace rindo

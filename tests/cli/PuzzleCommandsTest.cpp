@@ -1,0 +1,242 @@
+// rindo-cli new, info and convert, run as a separate program.
+#include "lexicon/Scramble.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+CliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(RINDO_CLI, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QJsonObject InfoJson(const QString& file)
+{
+    const CliRun run = Cli({"info", file, "--json"});
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.Out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_TRUE(doc.isObject());
+    return doc.object();
+}
+
+// A 2.1 puzzle of 3 x 3 black squares with one clue square, laid out by hand.
+void WriteVersion21Puzzle(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    rindo::ScrambleContext ctx;
+    ctx.scramble = false;
+    rindo::WriteScrambledString(ctx, f, "Pelko's Rindo ver. 2.1 File\r\n");
+    rindo::WriteScrambledInt32(ctx, f, 987654);
+    ctx.key.Seed(987654);
+    ctx.scramble = true;
+    auto byte = [&](uint8_t b) { rindo::WriteScrambledByte(ctx, f, b); };
+    auto int32 = [&](int32_t v) { rindo::WriteScrambledInt32(ctx, f, v); };
+    auto text = [&](const std::string& s) { rindo::WriteScrambledString(ctx, f, s); };
+    int32(0);
+    for (uint8_t b : {1, 0, 0})
+        byte(b);
+    for (int32_t v : {0, 0, 0, 0})
+        int32(v);
+    for (uint8_t b : {0, 0, 0})
+        byte(b);
+    text("EXTRA");
+    for (uint8_t b : {1, 0, 1})
+        byte(b);
+    for (int32_t v : {3, 3, 0xFFFFFF, 10, 30, 3})
+        int32(v);
+    for (int i = 0; i < 5; ++i)
+        text("old");
+    int32(0);
+    int32(0);
+    for (int size : {5, 4}) { // letter and number sizes as divisors
+        text("Times New Roman CE");
+        int32(0);
+        int32(size);
+    }
+    text("Times New Roman CE");
+    int32(4); // marker size
+    for (int32_t v : {0, 0, 0})
+        int32(v);
+    text("Times New Roman CE");
+    int32(0);
+    byte(5);
+    for (uint8_t b : {0, 1, 0, 2, 1, 0, 1, 1})
+        byte(b);
+    for (int square = 0; square < 9; ++square) {
+        if (square == 4) {
+            byte(2);
+            text("K\xF5\r\nfa\"\\");
+            text("");
+            int32(-1);
+            for (uint8_t b : {0, 2, 1, 1})
+                byte(b);
+        } else {
+            byte(3);
+            byte(0);
+        }
+    }
+    int32(1);
+    int32(1);
+    int32(-1);
+    int32(-1);
+    for (int item = 0; item < 8; ++item) {
+        for (int32_t v : {0, 0, 0, 0, 0})
+            int32(v);
+        text("item");
+        text("Arial");
+        int32(10);
+        int32(0);
+        byte(1);
+        byte(0);
+    }
+    std::fclose(f);
+}
+
+const char* const ExpectedKeys[] = {
+    "FileType", "Header", "TypeGeneral", "TypeItalian", "ItalianCombined", "ItalianAcrossMode",
+    "ItalianDownMode", "RowLabelStyle", "ColumnLabelStyle", "TypeWordList", "WordListSorted",
+    "WordListCapitals", "WordListExtra", "CapitalInitial", "AllCapitals", "FullStop", "SolutionView", "Width",
+    "Height", "BackgroundColor", "StyleName", "ArrowStyle", "ThinLine", "ThickLine", "DashCount", "BlackColor",
+    "LineColor", "LetterFont", "LetterSize", "LetterColor", "NumberFont", "NumberSize", "NumberColor",
+    "MarkFont", "MarkSize", "ArrowColor", "MarkColor", "CircleColor", "ClueFont", "ClueColor", "ClueRows",
+    "NextMarkNumber", "NextCircleNumber", "LexiconWeightsText", "PageWidth", "PageHeight", "PageItems",
+    "Cells", "AcrossList", "DownList", "ItalianAcross", "ItalianDown", "ItalianAll", "WordList",
+};
+
+} // namespace
+
+TEST(CliPuzzleCommands, NewPuzzleShowsInJson)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("new.kvw");
+    const CliRun made = Cli({"new", "7", "5", "-o", file});
+    ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
+
+    const QJsonObject info = InfoJson(file);
+    QStringList expected;
+    for (const char* key : ExpectedKeys)
+        expected << key;
+    QStringList keys = info.keys();
+    keys.sort();
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+
+    EXPECT_EQ(info["FileType"].toString(), "puzzle");
+    EXPECT_EQ(info["Header"].toString(), "Pelko's Rindo ver. 3.0_File");
+    EXPECT_EQ(info["Width"].toInt(), 7);
+    EXPECT_EQ(info["StyleName"].toString(), "Alap");
+    EXPECT_EQ(info["SolutionView"].toArray(), (QJsonArray{0, 1, 0, 2, 1, 0, 1, 1}));
+    const QJsonArray items = info["PageItems"].toArray();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[8].toObject()["FontSize"].toInt(), 32);
+    EXPECT_TRUE(items[0].toObject().contains("NewLine"));
+
+    const QJsonArray rows = info["Cells"].toArray();
+    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows[0].toArray().size(), 7);
+    const QJsonObject corner = rows[0].toArray()[0].toObject();
+    EXPECT_EQ(corner["Kind"].toInt(), 1);
+    EXPECT_EQ(corner["Letter"].toString(), " ");
+    EXPECT_EQ(corner["Letter2"].toString(), "");
+    EXPECT_EQ(corner["Borders"].toArray().size(), 4);
+    EXPECT_EQ(corner["Borders"].toArray()[0].toArray(), (QJsonArray{0, 0}));
+    EXPECT_EQ(corner["AcrossStart"].toInt(), 1);
+    EXPECT_EQ(corner["Number"].toInt(), 1);
+}
+
+TEST(CliPuzzleCommands, ConvertsAVersion21FileToTheCurrentFormat)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath("old.kvw");
+    WriteVersion21Puzzle(old.toStdString());
+    const QString converted = dir.filePath("new.kvw");
+    const CliRun run = Cli({"convert", old, converted});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+
+    const QJsonObject info = InfoJson(converted);
+    EXPECT_EQ(info["Header"].toString(), "Pelko's Rindo ver. 3.0_File");
+    EXPECT_EQ(info["LetterSize"].toInt(), 800);
+    EXPECT_EQ(info["NumberSize"].toInt(), 250);
+    EXPECT_EQ(info["WordListExtra"].toString(), "EXTRA");
+    const QJsonObject clue = info["Cells"].toArray()[1].toArray()[1].toObject();
+    EXPECT_EQ(clue["Kind"].toInt(), 2);
+    EXPECT_EQ(clue["Text"].toString(), QString::fromUtf8("K\u0151\r\nfa\"\\"));
+    EXPECT_EQ(clue["Arrows"].toInt(), 2);
+    ASSERT_EQ(info["PageItems"].toArray().size(), 10);
+    EXPECT_EQ(info["PageItems"].toArray()[7].toObject()["Text"].toString(), "item");
+
+    const QString style = dir.filePath("look.kvs");
+    ASSERT_EQ(Cli({"convert", converted, style, "--type", "style"}).Status, 0);
+    const QJsonObject styleInfo = InfoJson(style);
+    EXPECT_EQ(styleInfo["FileType"].toString(), "style");
+    EXPECT_EQ(styleInfo["Cells"].toArray()[1].toArray()[1].toObject()["Text"].toString(), "Clue");
+}
+
+TEST(CliPuzzleCommands, FailuresExitWithStatusAndOneLine)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.kvw");
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x1d\0\0\0Pelko's Rindo ver. 3.0_File\r\nnot really", 43);
+    }
+    struct Case {
+        QStringList Args;
+        int Status;
+        QString Unwritten;
+    };
+    const Case cases[] = {
+        {{"info", dir.filePath("missing.kvw")}, 1, {}},
+        {{"info", garbage, "--json"}, 1, {}},
+        {{"convert", garbage, dir.filePath("out.kvw")}, 1, dir.filePath("out.kvw")},
+        {{"convert", garbage, dir.filePath("out.kvw"), "--type", "poster"}, 2, dir.filePath("out.kvw")},
+        {{"new", "3", "5", "-o", dir.filePath("small.kvw")}, 2, dir.filePath("small.kvw")},
+        {{"new", "5", "51", "-o", dir.filePath("big.kvw")}, 2, dir.filePath("big.kvw")},
+        {{"new", "5", "5"}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const CliRun run = Cli(c.Args);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        if (!c.Unwritten.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.Unwritten));
+        }
+    }
+}
+
+TEST(CliPuzzleCommands, SummaryShowsSizeAndGrid)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("p.kvw");
+    ASSERT_EQ(Cli({"new", "4", "6", "-o", file}).Status, 0);
+    const CliRun run = Cli({"info", file});
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Out.contains("File type: puzzle\n"));
+    EXPECT_TRUE(run.Out.contains("Size: 4 x 6\n"));
+    EXPECT_TRUE(run.Out.contains("\n  _ _ _ _ \n"));
+}

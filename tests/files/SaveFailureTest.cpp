@@ -1,0 +1,100 @@
+// A failed save never destroys the file that was there before.
+#include "PuzzleFileTestSupport.h"
+
+#include "model/Rindo.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace rindo;
+using namespace rindo::test;
+
+namespace {
+
+// Makes every write beyond the first `bytes` of any file fail (as on a full disk).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+std::vector<std::string> FolderListing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(SaveFailure, WriteErrorKeepsTheOldFileByteForByte)
+{
+    ScratchFolder dir;
+    const std::string path = dir.File("keep.kvw");
+    TRindo small;
+    small.NewPuzzle(4, 4);
+    ASSERT_TRUE(small.SaveToFile(path, ftPuzzle));
+    const std::vector<uint8_t> before = FileBytes(path);
+
+    TRindo big;
+    FillEverything(big);
+    big.Modified = 1;
+    for (int type : {ftPuzzle, ftStyle, ftPrinterStyle}) {
+        SCOPED_TRACE(type);
+        bool saved = true;
+        {
+            const FileSizeLimit limit(200);
+            saved = big.SaveToFile(path, type);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(FileBytes(path), before);
+        EXPECT_EQ(FolderListing(dir.Path()), std::vector<std::string>{"keep.kvw"});
+        EXPECT_EQ(big.Modified, 1);
+    }
+}
+
+TEST(SaveFailure, MissingFolderOrBadTypeWritesNothing)
+{
+    ScratchFolder dir;
+    TRindo r;
+    r.NewPuzzle(4, 4);
+    r.Modified = 1;
+    EXPECT_FALSE(r.SaveToFile(dir.File("missing/p.kvw"), ftPuzzle));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+
+    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    const std::vector<uint8_t> before = FileBytes(dir.File("p.kvw"));
+    r.Modified = 1;
+    EXPECT_FALSE(r.SaveToFile(dir.File("p.kvw"), 3));
+    EXPECT_EQ(FileBytes(dir.File("p.kvw")), before);
+    EXPECT_EQ(r.Modified, 1);
+}
+
+TEST(SaveFailure, SuccessfulSaveLeavesNoTemporaryFile)
+{
+    ScratchFolder dir;
+    TRindo r;
+    FillEverything(r);
+    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    EXPECT_EQ(FolderListing(dir.Path()), std::vector<std::string>{"p.kvw"});
+}
