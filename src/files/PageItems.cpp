@@ -1,15 +1,8 @@
 #include "files/PageItems.h"
 
-#include "shell/LanguageTexts.h"
-
 namespace rindo {
 
 namespace {
-
-// Language texts of the item texts 1..10; 0 for the two grids, which have none.
-inline constexpr int ItemTextNumbers[PageItemCount] = {0, 0, 79, 82, 78, 76, 77, 85, 141, 142};
-inline constexpr int TitleItem = 9;
-inline constexpr int32_t TitleFontSize = 32;
 
 void ReadPageItem(TPuzzleInput& in, TPageItem& item)
 {
@@ -42,16 +35,6 @@ void WritePageItem(TPuzzleOutput& out, const TPageItem& item)
 }
 
 } // namespace
-
-TPageItem DefaultPageItem(int n)
-{
-    TPageItem item;
-    if (n == TitleItem)
-        item.FontSize = TitleFontSize;
-    if (n >= 1 && n <= PageItemCount && ItemTextNumbers[n - 1] != 0)
-        item.Text = LanguageText(ItemTextNumbers[n - 1]);
-    return item;
-}
 
 void ReadPageLayout(TPuzzleInput& in, TRindo& r, bool tenItems)
 {

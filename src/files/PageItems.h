@@ -9,9 +9,6 @@ namespace rindo {
 inline constexpr int PageItemCount = 10;
 inline constexpr int LegacyPageItemCount = 8;
 
-// The default of page item n (1..10), texts from the language texts.
-TPageItem DefaultPageItem(int n);
-
 // Reads the page size and ten or eight items; after eight, items 9 and 10 are
 // reset to their defaults.
 void ReadPageLayout(TPuzzleInput& in, TRindo& r, bool tenItems);

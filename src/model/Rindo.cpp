@@ -12,8 +12,20 @@ const char* const DefaultFont = "Times New Roman CE";
 
 // Language texts of the default page item texts, items 1..10 (0 = empty).
 constexpr int PageItemTexts[10] = {0, 0, 79, 82, 78, 76, 77, 85, 141, 142};
+constexpr int TitleItem = 9;
+constexpr int32_t TitleFontSize = 32;
 
 } // namespace
+
+TPageItem DefaultPageItem(int n)
+{
+    TPageItem item;
+    if (n == TitleItem)
+        item.FontSize = TitleFontSize;
+    if (n >= 1 && n <= 10 && PageItemTexts[n - 1] != 0)
+        item.Text = LanguageText(PageItemTexts[n - 1]);
+    return item;
+}
 
 TRindo::TRindo() = default;
 
@@ -41,11 +53,8 @@ void TRindo::NewPuzzle(int width, int height)
     SolutionView = DefaultSolutionView;
     PageWidth = -1;
     PageHeight = -1;
-    for (int i = 0; i < 10; ++i) {
-        PageItems[i] = TPageItem{};
-        PageItems[i].Text = PageItemTexts[i] ? LanguageText(PageItemTexts[i]) : std::string();
-    }
-    PageItems[8].FontSize = 32;
+    for (int n = 1; n <= 10; ++n)
+        PageItems[n - 1] = DefaultPageItem(n);
 
     UndoGrouping = 0;
     ClearUndo();

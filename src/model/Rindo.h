@@ -56,6 +56,9 @@ struct TPageItem {
     bool operator==(const TPageItem&) const = default;
 };
 
+// The default of print page item n (1..10), its text from the language texts.
+TPageItem DefaultPageItem(int n);
+
 struct TPictureCacheEntry {
     std::string FileName;
     std::shared_ptr<const TPicture> Picture;
