@@ -1,0 +1,155 @@
+#include "cli/LexiconSession.h"
+
+#include "cli/ArgumentParsing.h"
+#include "shell/Cp1250.h"
+#include "shell/Folders.h"
+#include "shell/LanguageFile.h"
+#include "shell/LanguageTexts.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace rindo::cli {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int)
+{
+    interrupted = 1;
+    // A second Ctrl+C ends the program at once.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+} // namespace
+
+std::unique_ptr<TGDB> OpenLexicons()
+{
+    const TFolders folders = FoldersFor(DefaultDataFolder());
+    TLanguage language;
+    if (!LoadLanguageFile(folders.LanguageFile, language)) {
+        std::fprintf(stderr, "rindo-cli lexicon: cannot read the language file %s\n", folders.LanguageFile.c_str());
+        return nullptr;
+    }
+    // As at start-up: text 39 names the largest number of lexicons.
+    if (language.Messages.size() >= 39)
+        language.Messages[38] += " " + std::to_string(MaxLexicons);
+    ApplyLanguage(language);
+    if (!EnsureLexiconFolders(folders)) {
+        std::fprintf(stderr, "rindo-cli lexicon: cannot create %s and %s\n", folders.Lexicon.c_str(),
+                     folders.Index.c_str());
+        return nullptr;
+    }
+    auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
+    gdb->RefreshLexiconList();
+    return gdb;
+}
+
+TCliProgress::TCliProgress(bool answerYes) : terminal_(isatty(STDERR_FILENO) == 1), answerYes_(answerYes)
+{
+    interrupted = 0;
+    std::signal(SIGINT, OnInterrupt);
+}
+
+TCliProgress::~TCliProgress()
+{
+    EndLine();
+    std::signal(SIGINT, SIG_DFL);
+}
+
+void TCliProgress::SetTitle(const std::string& text)
+{
+    title_ = text;
+    shownPercent_ = -1;
+}
+
+void TCliProgress::SetLabel(const std::string& text)
+{
+    label_ = text;
+    shownPercent_ = -1;
+}
+
+void TCliProgress::SetRange(int64_t min, int64_t max)
+{
+    min_ = min;
+    max_ = max;
+}
+
+void TCliProgress::SetPosition(int64_t position)
+{
+    position_ = position;
+    Show();
+}
+
+bool TCliProgress::KeepGoing()
+{
+    return interrupted == 0;
+}
+
+void TCliProgress::Show()
+{
+    if (title_.empty() && label_.empty())
+        return;
+    const int64_t span = max_ > min_ ? max_ - min_ : 1;
+    const int percent = int(std::clamp<int64_t>((position_ - min_) * 100 / span, 0, 100));
+    if (percent == shownPercent_)
+        return;
+    const bool newText = shownPercent_ < 0;
+    shownPercent_ = percent;
+    const std::string text = Out(title_ + (title_.empty() || label_.empty() ? "" : " ") + label_);
+    if (terminal_) {
+        std::fprintf(stderr, "\r\033[K%s %3d%%", text.c_str(), percent);
+        lineOpen_ = true;
+    } else if (newText) {
+        // Not a terminal: one line for each step, no percentages.
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    std::fflush(stderr);
+}
+
+void TCliProgress::EndLine()
+{
+    if (lineOpen_)
+        std::fprintf(stderr, "\n");
+    lineOpen_ = false;
+}
+
+void TCliProgress::Warn(const std::string& text)
+{
+    EndLine();
+    std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(text).c_str());
+}
+
+bool TCliProgress::Ask(const std::string& question, const std::string& caption)
+{
+    EndLine();
+    std::fprintf(stderr, "%s: %s -> %s\n", Out(caption).c_str(), Out(question).c_str(),
+                 answerYes_ ? "yes (--repair)" : "no (give --repair to repair)");
+    return answerYes_;
+}
+
+std::string Out(const std::string& text)
+{
+    return Cp1250ToUtf8(text);
+}
+
+std::string In(const std::string& text)
+{
+    return Utf8ToCp1250(text);
+}
+
+bool ListedLexicon(const TGDB& gdb, const std::string& text, int& number)
+{
+    const auto n = IntegerIn(text, 0, MaxLexicons - 1);
+    if (!n || gdb.LexiconPositionOf[size_t(*n)] < 0) {
+        std::fprintf(stderr, "rindo-cli lexicon: no lexicon number %s\n", text.c_str());
+        return false;
+    }
+    number = *n;
+    return true;
+}
+
+} // namespace rindo::cli

@@ -1,0 +1,200 @@
+#include "lexicon/LexiconOperations.h"
+
+#include "lexicon/EntryText.h"
+#include "lexicon/GDB.h"
+#include "lexicon/LexiconIo.h"
+#include "lexicon/LexiconName.h"
+#include "lexicon/LexiconProgress.h"
+#include "shell/AtomicFile.h"
+#include "shell/LanguageTexts.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace rindo {
+
+namespace {
+
+constexpr int64_t MaxLexiconFileSize = INT32_MAX;
+
+std::vector<std::string> ReadLines(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    ok = bool(in);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string ImportFailure(int reason, const TImportLine& line)
+{
+    return LanguageText(44) + "\r\n" + LanguageText(reason) + "\r\n" + line.headword + ": \"" + line.definition + "\"";
+}
+
+bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProgress& progress)
+{
+    bool readable;
+    const std::vector<std::string> lines = ReadLines(path, readable);
+    if (!readable) {
+        progress.Warn(LanguageText(36));
+        return false;
+    }
+    for (const std::string& text : lines) {
+        TImportLine line = ParseImportLine(text);
+        std::string definition = line.definition;
+        if (!ValidateEntryTexts(line.headword, definition)) {
+            progress.Warn(ImportFailure(50, line));
+            return false;
+        }
+    }
+    if (lines.empty())
+        return true;
+    progress.SetRange(0, int64_t(lines.size()));
+    progress.SetTitle(LanguageText(3));
+    progress.SetLabel(std::to_string(lines.size()) + " " + LanguageText(4));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        progress.SetPosition(int64_t(i));
+        if (!progress.KeepGoing())
+            return false;
+        const TImportLine line = ParseImportLine(lines[i]);
+        if (!gdb.AddEntry(target, line.difficulty, line.headword, line.definition)) {
+            progress.Warn(ImportFailure(51, line));
+            return false;
+        }
+    }
+    progress.SetPosition(int64_t(lines.size()));
+    return true;
+}
+
+enum class TWholeImport { Imported, Skipped, NoRoom };
+
+TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProgress& progress)
+{
+    std::vector<uint8_t> bytes(LexiconHeader.size());
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    bytes.resize(f ? std::fread(bytes.data(), 1, bytes.size(), f) : 0);
+    if (f)
+        std::fclose(f);
+    if (!HasLexiconHeader(bytes)) {
+        progress.Warn(LanguageText(35) + path);
+        return TWholeImport::Skipped;
+    }
+    const TReadResult read = ReadWholeFile(path, bytes, MaxLexiconFileSize);
+    if (read != TReadResult::Ok) {
+        progress.Warn(LanguageText(read == TReadResult::Short ? 37 : 36));
+        return TWholeImport::Skipped;
+    }
+    std::string name;
+    LexiconNameFromBytes(bytes, name);
+    if (std::find(gdb.LexiconName.begin(), gdb.LexiconName.end(), name) != gdb.LexiconName.end()) {
+        progress.Warn(LanguageText(38) + "\r\n" + name);
+        return TWholeImport::Skipped;
+    }
+    const int number = gdb.FirstFreeLexiconNumber();
+    if (number < 0) {
+        progress.Warn(LanguageText(39));
+        return TWholeImport::NoRoom;
+    }
+    if (!ReplaceFileContents(gdb.LexiconPath(number),
+                             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        progress.Warn(LanguageText(36));
+        return TWholeImport::Skipped;
+    }
+    progress.SetTitle(name);
+    gdb.IndexLexicon(number, progress);
+    gdb.RefreshLexiconList();
+    return TWholeImport::Imported;
+}
+
+void ClearProgress(TLexiconProgress& progress)
+{
+    progress.SetTitle({});
+    progress.SetLabel({});
+    progress.SetRange(0, 100);
+    progress.SetPosition(0);
+}
+
+} // namespace
+
+bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int textTarget, TLexiconProgress& progress)
+{
+    gdb.RefreshLexiconList();
+    const bool textAllowed = textTarget >= 0 && textTarget < MaxLexicons && gdb.LexiconPositionOf[size_t(textTarget)] >= 0;
+    bool ok = true;
+    for (const std::string& path : paths) {
+        if (path.find(".txt") != std::string::npos && textAllowed) {
+            ok = ImportTextFile(gdb, path, textTarget, progress);
+            if (!ok)
+                break;
+            continue;
+        }
+        const TWholeImport result = ImportWholeLexicon(gdb, path, progress);
+        ok = ok && result == TWholeImport::Imported;
+        if (result == TWholeImport::NoRoom || !progress.KeepGoing())
+            break;
+    }
+    ClearProgress(progress);
+    return ok;
+}
+
+bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::string& target, TLexiconProgress& progress)
+{
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    progress.SetTitle(LanguageText(6));
+    progress.SetRange(0, int64_t(numbers.size()));
+    bool ok = true;
+    for (size_t i = 0; i < numbers.size() && ok; ++i) {
+        const std::string name = gdb.NameOf(numbers[i]);
+        progress.SetPosition(int64_t(i));
+        progress.SetLabel(name);
+        if (!progress.KeepGoing())
+            break;
+        const std::string to = i == 0 ? target : (folder / (name + ".kvl")).string();
+        std::vector<uint8_t> bytes;
+        ok = ReadWholeFile(gdb.LexiconPath(numbers[i]), bytes, MaxLexiconFileSize) == TReadResult::Ok &&
+             ReplaceFileContents(to, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!ok)
+            progress.Warn(LanguageText(36));
+    }
+    ClearProgress(progress);
+    return ok;
+}
+
+bool DeleteLexicon(TGDB& gdb, int number, TLexiconProgress& progress)
+{
+    const bool deleted = gdb.DeleteLexiconFile(number);
+    progress.SetRange(1, MaxWordLength);
+    // Not stoppable: the index must not keep words of a lexicon that is gone.
+    for (int length = 1; length <= MaxWordLength; ++length) {
+        progress.SetPosition(length);
+        progress.KeepGoing();
+        gdb.RemoveLexiconFromIndex(length, number, 0);
+    }
+    ClearProgress(progress);
+    gdb.RefreshLexiconList();
+    return deleted;
+}
+
+bool ReindexLexicons(TGDB& gdb, TLexiconProgress& progress)
+{
+    gdb.RefreshLexiconList();
+    gdb.DeleteIndexFiles();
+    bool ok = true;
+    for (int pos = 0; pos < gdb.LexiconCount; ++pos) {
+        progress.SetTitle(gdb.LexiconName[size_t(pos)]);
+        const TIndexOutcome outcome = gdb.IndexLexicon(gdb.LexiconNumberAt[size_t(pos)], progress);
+        ok = ok && outcome == TIndexOutcome::Done;
+        if (outcome == TIndexOutcome::Stopped)
+            break;
+    }
+    ClearProgress(progress);
+    gdb.RefreshLexiconList();
+    return ok;
+}
+
+} // namespace rindo

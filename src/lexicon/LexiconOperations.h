@@ -1,0 +1,31 @@
+// The long lexicon operations of the lexicon dialog, without the dialog: they
+// report progress, failures and questions through TLexiconProgress, and stop
+// when it asks them to, always leaving the files consistent.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rindo {
+
+class TGDB;
+class TLexiconProgress;
+
+// Imports each file in turn: a file whose name contains ".txt" as lines of
+// headword TAB definition TAB difficulty into lexicon textTarget (when it is a
+// listed lexicon), any other file as a whole lexicon file under the first free
+// number. Stops at the first failing text file; a whole lexicon that cannot be
+// taken is reported and skipped. False when anything failed.
+bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int textTarget, TLexiconProgress& progress);
+
+// Copies the lexicon files: the first to target, each further one to its name
+// and ".kvl" in target's folder. numbers are lexicon numbers, in list order.
+bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::string& target, TLexiconProgress& progress);
+
+// Deletes the lexicon file and marks its words deleted in every word index file.
+bool DeleteLexicon(TGDB& gdb, int number, TLexiconProgress& progress);
+
+// Deletes every index file and indexes every listed lexicon again.
+bool ReindexLexicons(TGDB& gdb, TLexiconProgress& progress);
+
+} // namespace rindo

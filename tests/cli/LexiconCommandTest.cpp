@@ -1,0 +1,83 @@
+// rindo-cli lexicon: the lexicons of a data folder kept from the command line.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LexiconCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QString(RINDO_DATA_DIR) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
+    }
+    struct Run {
+        int status = -1;
+        QString out, err;
+    };
+    Run Cli(QStringList args)
+    {
+        args.prepend("lexicon");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RINDO_DATA", dir_.path());
+        p.setProcessEnvironment(env);
+        p.start(RINDO_CLI, args);
+        p.waitForFinished(60000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(LexiconCommand, EntriesAreAddedFoundAndRemoved)
+{
+    EXPECT_EQ(Cli({"create", "Saját"}).out, "0\n");
+    EXPECT_EQ(Cli({"create", "Saját"}).status, 1); // names are unique
+    EXPECT_EQ(Cli({"create", "Nevek"}).out, "1\n");
+    EXPECT_EQ(Cli({"list"}).out, "0\tSaját\n1\tNevek\n");
+    ASSERT_EQ(Cli({"add", "0", "Kis-asszony", "--def", "fiatal nő\nhölgy", "--difficulty", "3"}).status, 0);
+    ASSERT_EQ(Cli({"add", "1", "alma"}).status, 0);
+    EXPECT_EQ(Cli({"add", "0", "a{b}"}).status, 1);
+    EXPECT_EQ(Cli({"add", "4", "alma"}).status, 1);
+
+    const Run found = Cli({"search", "kis*", "--ids"});
+    ASSERT_EQ(found.status, 0) << found.err.toStdString();
+    EXPECT_EQ(found.out, "KIS\tSaját\t3\tfiatal nő|hölgy\t0\t240\t0\n"
+                         "KISASSZONY\tSaját\t3\tfiatal nő|hölgy\t0\t240\t0\n");
+    EXPECT_TRUE(found.err.contains("Találatok: 2"));
+    EXPECT_EQ(Cli({"search", "?LMA", "--lexicons", "1"}).out, "ALMA\tNevek\t-\t\n");
+    EXPECT_EQ(Cli({"search", "?LMA", "--lexicons", "0"}).out, "");
+
+    ASSERT_EQ(Cli({"remove", "0", "240", "0"}).status, 0);
+    EXPECT_EQ(Cli({"search", "*SZONY"}).out, "");
+    EXPECT_EQ(Cli({"search"}).status, 2);
+}
+
+TEST_F(LexiconCommand, ImportExportAndReindex)
+{
+    ASSERT_EQ(Cli({"create", "Gyümölcsök"}).status, 0);
+    QFile words(dir_.filePath("szavak.txt"));
+    ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+    words.write("alma\tpiros gy\xFCm\xF6lcs\t2\nk\xF6rte\t\t\n"); // code page 1250
+    words.close();
+    const Run imported = Cli({"import", words.fileName(), "--into", "0"});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(Cli({"search", "k?rte"}).out, "KÖRTE\tGyümölcsök\t-\t\n");
+
+    const QString copy = dir_.filePath("copy.kvl");
+    ASSERT_EQ(Cli({"export", "0", "-o", copy}).status, 0);
+    ASSERT_EQ(Cli({"delete", "0"}).status, 0);
+    EXPECT_EQ(Cli({"search", "ALMA"}).out, "");
+    ASSERT_EQ(Cli({"import", copy}).status, 0);
+    EXPECT_EQ(Cli({"list"}).out, "0\tGyümölcsök\n");
+    ASSERT_EQ(Cli({"reindex"}).status, 0);
+    EXPECT_EQ(Cli({"search", "ALMA", "--with-def"}).out, "ALMA\tGyümölcsök\t2\tpiros gyümölcs\n");
+    EXPECT_EQ(QDir(dir_.filePath("Index")).entryList({"*.kvd"}).size(), 3); // Index.kvd, 4 and 5 letters
+}

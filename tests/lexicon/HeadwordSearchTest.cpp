@@ -1,0 +1,193 @@
+#include "LexiconFixture.h"
+
+#include "lexicon/HeadwordSearch.h"
+#include "lexicon/ResultItem.h"
+
+#include <gmock/gmock.h>
+
+using namespace rindo;
+using namespace rindo::test;
+using ::testing::ElementsAre;
+
+namespace {
+
+class HeadwordSearchTest : public LexiconTest {
+protected:
+    void SetUp() override
+    {
+        LexiconTest::SetUp();
+        MakeLexicon(0, "Alap");
+        MakeLexicon(1, H("Másik"));
+        Add(0, 3, "alma", "piros gyümölcs");
+        Add(0, 10, "álmá", "");
+        Add(0, 10, "almák", "több gyümölcs");
+        Add(1, 10, "láma", "állat");
+        Add(1, 2, "Kis-asszony", "fiatal nő");
+        Add(0, 10, "kis", "");
+    }
+    void Add(int lexicon, int difficulty, const char* headword, const char* definition)
+    {
+        ASSERT_TRUE(gdb_->AddEntry(lexicon, difficulty, H(headword), H(definition)));
+    }
+    THeadwordResults Run(THeadwordQuery q)
+    {
+        q.pattern = H(q.pattern);
+        q.definition = H(q.definition);
+        return SearchHeadwords(*gdb_, q, progress_);
+    }
+    std::vector<std::string> Words(const THeadwordQuery& q)
+    {
+        std::vector<std::string> words;
+        for (const std::string& item : Run(q).items)
+            words.push_back(Cp1250ToUtf8(item.substr(0, item.find(' '))));
+        return words;
+    }
+    TRecordingProgress progress_;
+};
+
+THeadwordQuery Pattern(const char* p, bool anagram = false)
+{
+    THeadwordQuery q;
+    q.pattern = p;
+    q.anagram = anagram;
+    return q;
+}
+
+THeadwordQuery Definition(const char* text, int mode)
+{
+    THeadwordQuery q;
+    q.pattern = "*";
+    q.definition = text;
+    q.definitionMode = mode;
+    return q;
+}
+
+} // namespace
+
+TEST_F(HeadwordSearchTest, SimplePatternsFoldCaseAndAccents)
+{
+    EXPECT_THAT(Words(Pattern("A?MA")), ElementsAre("ALMA", "ÁLMÁ"));
+    EXPECT_THAT(Words(Pattern("  álma ")), ElementsAre("ALMA", "ÁLMÁ"));
+    EXPECT_THAT(Words(Pattern("L[AE]MA")), ElementsAre("LÁMA"));
+    EXPECT_THAT(Words(Pattern("AL-MA")), ElementsAre("ALMA", "ÁLMÁ")); // only letters count
+    EXPECT_TRUE(Words(Pattern("A?M")).empty());
+    EXPECT_TRUE(Words(Pattern(std::string(256, '?').c_str())).empty());
+}
+
+TEST_F(HeadwordSearchTest, StarsAndAnagramsMatchByteForByteOverEveryLength)
+{
+    EXPECT_THAT(Words(Pattern("AL*")), ElementsAre("ALMA", "ALMÁK"));
+    EXPECT_THAT(Words(Pattern("[LK]*")), ElementsAre("KIS", "KIS", "KISASSZONY", "LÁMA"));
+    EXPECT_THAT(Words(Pattern("LAMA", true)), ElementsAre("ALMA"));
+    EXPECT_THAT(Words(Pattern("?MÁL", true)), ElementsAre("ÁLMÁ", "LÁMA"));
+    EXPECT_EQ(Words(Pattern("*")).size(), 8u);
+}
+
+TEST_F(HeadwordSearchTest, DefinitionModes)
+{
+    EXPECT_THAT(Words(Definition("gyüm", 0)), ElementsAre("ALMA", "ALMÁK"));
+    EXPECT_TRUE(Words(Definition("piros alma", 0)).empty());
+    EXPECT_THAT(Words(Definition("piros alma", 1)), ElementsAre("ALMA"));         // headword counts too
+    EXPECT_THAT(Words(Definition("piros alma", 2)), ElementsAre("ALMA", "ÁLMÁ", "ALMÁK"));
+    EXPECT_TRUE(Words(Definition("piros  alma", 1)).empty());                    // an empty word is never found
+    EXPECT_THAT(Words(Definition("piros  alma", 2)), ElementsAre("ALMA", "ÁLMÁ", "ALMÁK"));
+}
+
+TEST_F(HeadwordSearchTest, FiltersAndResultOrder)
+{
+    THeadwordQuery q = Pattern("KIS");
+    const THeadwordResults both = Run(q);
+    ASSERT_EQ(both.items.size(), 2u);
+    // With a definition first, although the other one is the whole headword.
+    TResultFields first, second;
+    ASSERT_TRUE(ParseResultItem(both.items[0], first));
+    ASSERT_TRUE(ParseResultItem(both.items[1], second));
+    EXPECT_TRUE(first.hasDefinition);
+    EXPECT_FALSE(first.wholeHeadword);
+    EXPECT_EQ(first.lexicon, 1);
+    EXPECT_EQ(first.difficulty, 2);
+    EXPECT_EQ(gdb_->ReadLexiconEntry(first.lexicon, first.offset), H("fiatal nő{Kis-asszony}"));
+    EXPECT_FALSE(second.hasDefinition);
+    EXPECT_TRUE(second.wholeHeadword);
+    EXPECT_EQ(second.difficulty, 10);
+
+    q.wholeHeadwordOnly = true;
+    EXPECT_THAT(Words(q), ElementsAre("KIS"));
+    q = Pattern("*");
+    q.withDefinitionOnly = true;
+    EXPECT_THAT(Words(q), ElementsAre("ALMA", "ALMÁK", "ASSZONY", "KIS", "KISASSZONY", "LÁMA"));
+    gdb_->SearchLexiconEnabled[1] = false;
+    EXPECT_THAT(Words(q), ElementsAre("ALMA", "ALMÁK"));
+}
+
+TEST_F(HeadwordSearchTest, StatusTellsTheCountAndWhetherTheSearchWasCutShort)
+{
+    EXPECT_EQ(Run(Pattern("A?MA")).status, "T462");
+    THeadwordQuery q = Pattern("*");
+    q.maxResults = 3;
+    const THeadwordResults full = Run(q);
+    EXPECT_EQ(full.items.size(), 3u);
+    EXPECT_EQ(full.status, "T463+");
+    progress_.stopAfter = 1;
+    const THeadwordResults stopped = Run(Pattern("*"));
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.status, "T46" + std::to_string(stopped.items.size()) + "+ T47");
+    EXPECT_LT(stopped.items.size(), 8u);
+}
+
+TEST(ResultItem, NumbersInLetterCode)
+{
+    struct Case {
+        uint32_t number;
+        const char* letters;
+    };
+    const Case cases[] = {{0, "AAAAAAAA"}, {10, "KAAAAAAA"}, {0x12345678, "IHGFEDCB"}, {0xFFFFFFFF, "PPPPPPPP"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberToLetters(c.number), c.letters);
+        EXPECT_EQ(LettersToNumber(c.letters), c.number);
+    }
+    const std::string item = ResultItem({0x3A, "ALMA", 4, 123456, 789});
+    EXPECT_EQ(item, "ALMA 00KAAAAAAAEAAAAAAAAECOBAAAFBDAAAAA");
+    TResultFields f;
+    ASSERT_TRUE(ParseResultItem(item, f));
+    EXPECT_EQ(f.word, "ALMA");
+    EXPECT_EQ(f.lexicon, 4);
+    EXPECT_EQ(f.offset, 123456u);
+    EXPECT_EQ(f.runStart, 789u);
+    EXPECT_EQ(ResultEntryKey(item), item.substr(item.size() - 24));
+    EXPECT_FALSE(ParseResultItem("ALMA 00", f));
+}
+
+TEST_F(HeadwordSearchTest, DamagedIndexFilesAreSearchedSafely)
+{
+    std::mt19937 random(5);
+    for (int length : {3, 4, 5}) {
+        std::vector<uint8_t> garbage(size_t(length + 11) * 500 + 7);
+        for (uint8_t& b : garbage)
+            b = uint8_t(random());
+        WriteBytes(WordFile(length), garbage);
+    }
+    THeadwordQuery q = Pattern("*");
+    q.definition = "a";
+    EXPECT_NO_THROW(Run(q));
+    EXPECT_NO_THROW(Run(Pattern("?????")));
+    EXPECT_NO_THROW(Run(Pattern("[AB]??", true)));
+}
+
+TEST_F(HeadwordSearchTest, ImagesFollowTheFiles)
+{
+    const auto before = gdb_->WordIndex(4);
+    ASSERT_EQ(before->Count(), 3u);
+    Add(0, 10, "eper", "");
+    EXPECT_EQ(gdb_->WordIndex(4)->Count(), 4u);
+    EXPECT_EQ(before->Count(), 3u); // a reader keeps the image it holds
+    EXPECT_EQ(before->Word(0), "ALMA");
+
+    // A change made by another program is noticed as well.
+    std::vector<uint8_t> file = FileBytes(WordFile(4));
+    file.resize(file.size() / 2);
+    WriteBytes(WordFile(4), file);
+    EXPECT_EQ(gdb_->WordIndex(4)->Count(), 2u);
+    std::filesystem::remove(WordFile(4));
+    EXPECT_EQ(gdb_->WordIndex(4)->Count(), 0u);
+}
