@@ -16,6 +16,18 @@ struct Command {
 
 const Command commands[] = {
     // Each command lives in its own cli/<Name>Command.cpp.
+    {"lng", rindo::cli::Lng, "lng compile SOURCE.txt OUT.LNG | lng dump FILE.LNG"},
+    {"lexicon", rindo::cli::Lexicon, "lexicon list|create|rename|delete|import|export|reindex|add|remove|search ..."},
+    {"fill", rindo::cli::Fill,
+     "fill FILE --at X,Y --dir across|down [--min-len N] [--order easy|average|hard] [--no-random] [--seed S] "
+     "[--with-def] [--whole] [--accent-exact] [--cicamica] [--time-limit SECONDS] -o OUT"},
+    {"suggest", rindo::cli::Suggest,
+     "suggest FILE --at X,Y --dir across|down [--budget 0..10] [--cicamica] [--accent-exact] [--with-def] [--whole]"},
+    {"new", rindo::cli::New, "new WIDTH HEIGHT -o FILE.kvw"},
+    {"info", rindo::cli::Info, "info FILE [--json]"},
+    {"convert", rindo::cli::Convert, "convert IN OUT [--type puzzle|style|printer-style]"},
+    {"export", rindo::cli::Export,
+     "export FILE -o OUT.bmp|gif|jpg|png|wmf|svg|pdf [--view full|puzzle|solution] [--cell PIXELS] [--bpp 4|8|24]"},
 };
 
 int Usage()

@@ -12,12 +12,17 @@ namespace rindo {
 
 namespace {
 
+// Every occurrence, scanning on after each replacement.
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement)
 {
-    for (size_t pos = text.find(find); pos != std::string::npos;
-         pos = text.find(find, pos + replacement.size())) {
-        text.replace(pos, find.size(), replacement);
+    std::string result;
+    size_t start = 0;
+    for (size_t pos; (pos = text.find(find, start)) != std::string::npos; start = pos + find.size()) {
+        result.append(text, start, pos - start);
+        result.append(replacement);
     }
+    result.append(text, start);
+    text = std::move(result);
 }
 
 void Trim(std::string& text)

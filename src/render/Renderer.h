@@ -1,0 +1,93 @@
+// Draws the puzzle square by square onto any canvas: the grid view, pictures,
+// metafiles, the printer and previews all go through DrawSquare. Each square is
+// drawn inside its own clip rectangle, so any subset of squares can be drawn
+// again in any order with the same result.
+#pragma once
+
+#include "files/ArrowStyle.h"
+#include "render/Canvas.h"
+#include "render/Picture.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rindo {
+
+class TRindo;
+struct TNBetu;
+struct TClueSquare;
+
+class TRenderer {
+public:
+    // The loader reads picture files; without one every picture shows as an outline.
+    explicit TRenderer(TRindo& rindo, TPictureLoader* loader = nullptr);
+
+    TRindo& Rindo;
+    int CellSize = 64;
+    int OffsetX = 0;
+    int OffsetY = 0;
+    int ThinPx = 1;
+    int ThickPx = 3;
+
+    void SetCellSize(int px);
+
+    // ---- squares ----
+    void DrawSquare(TCanvas& canvas, int screenColumn, int screenRow, int x, int y);
+    // DrawSquare at the square's place in a view scrolled to ScrollX, ScrollY,
+    // when redrawing is enabled.
+    void RedrawSquare(TCanvas& canvas, int x, int y);
+    // Every square of a view of the given pixel size.
+    void RedrawView(TCanvas& canvas, int viewWidth, int viewHeight);
+    void DrawClueSquare(TCanvas& canvas, int x, int y, int left, int top, int right, int bottom, bool full);
+    void DrawPicture(TCanvas& canvas, int x, int y, int left, int top);
+    std::shared_ptr<const TPicture> CachedPicture(const std::string& fileName, int& width, int& height);
+    void RunArrowStyle(TCanvas& canvas, int x, int y, const std::string& section, bool swap, bool mirror);
+
+    // ---- the whole puzzle ----
+    // A picture has a border of margin squares a quarter square wide (none on a
+    // side that carries labels); a metafile ends at the closing grid line.
+    TSize ImageSize() const;
+    TSize MetafileSize() const;
+    void RenderToBitmap(TCanvas& canvas);   // canvas of ImageSize(); offsets back to 0 afterwards
+    void RenderToMetafile(TCanvas& canvas); // canvas of MetafileSize(), at the current offsets
+    void RenderToPrinter(TCanvas& canvas);  // at the caller's CellSize and offsets
+    void DrawLabels(TCanvas& canvas);
+
+private:
+    void DrawAllSquares(TCanvas& canvas);
+    void DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, int y, int left, int top);
+    void DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int top);
+    void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top);
+    void DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int top);
+    void DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
+    void DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
+    void DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom, bool full);
+    void DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
+    void DrawTextBlock(TCanvas& canvas, int vAlign, int hAlign, const std::vector<std::string>& lines,
+                       int bandHeight, int width, int bandTop, int left);
+    void DrawSquareEdges(TCanvas& canvas, int x, int y, int left, int top);
+    void DrawEdge(TCanvas& canvas, int x, int y, int side, int left, int top);
+    void DrawEdgeLine(TCanvas& canvas, uint8_t style, uint8_t shown, bool vertical, int at, int from, int to);
+    void Bar(TCanvas& canvas, bool vertical, int at, int from, int to, int width, TColor colour);
+    bool IsBendA(int x, int y) const;
+    bool IsBendB(int x, int y) const;
+    int PerMille(int size) const; // size × CellSize div 1000
+    int FontHeight(int size) const { return std::max(1, PerMille(size)); }
+    void SetFont(TCanvas& canvas, const std::string& name, const std::string& fallback, int height, TColor colour);
+    TColor View(TColor colour, TColor fallback) const;
+    int LabelColumns() const;
+    int LabelRows() const;
+    TArrowStyleFrame StyleFrame() const;
+
+    TPictureLoader* loader_;
+    // The normalised arrow style and the programs of its sections, kept while the
+    // style text stays the same.
+    std::string styleSource_;
+    std::string styleNormalised_;
+    std::map<std::string, std::string, std::less<>> stylePrograms_;
+};
+
+} // namespace rindo
