@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on its default data.
+# Installs what is missing, builds, and starts the editor on the Hungarian
+# example puzzle, on the user's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 bin=build/default/bin
-exec "$bin/rindo-cli" info examples/hungarian.kvw
+./tools/build-lexicon.sh "$bin/rindo-cli" "${RINDO_DATA:-$bin/data}"
+exec "$bin/rindo" examples/hungarian.kvw

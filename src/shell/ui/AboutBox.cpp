@@ -110,7 +110,7 @@ TFAbout::TFAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt:
 
 void TFAbout::ApplyCaptions(const std::vector<std::string>& captions)
 {
-    auto text = [&captions](int n) { return n <= int(captions.size()) ? FromCp1250(captions[size_t(n - 1)]) : QString(); };
+    auto text = [&captions](int n) { return CaptionText(captions, n); };
     setWindowTitle(text(67));
     Button1->setText(text(68));
     Label1->setText(text(312));

@@ -1,0 +1,39 @@
+// Everything the windows ask the user in a modal box: messages, questions,
+// file, picture and colour choices. The program uses the Qt boxes; tests answer
+// through an implementation of their own.
+#pragma once
+
+#include "render/Canvas.h"
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace rindo {
+
+enum class TAnswer { Yes, No, Cancel };
+
+// One use of a file dialog. Filter is "description|patterns|description|patterns",
+// patterns separated by ';'; DefaultExtension is without the dot, empty for none.
+struct TFileDialogSpec {
+    std::string Filter;
+    std::string DefaultExtension;
+};
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    virtual void Beep() = 0;
+    // Texts in code page 1250.
+    virtual void Message(QWidget* parent, const std::string& text, const std::string& caption) = 0;
+    virtual TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption,
+                             bool withCancel) = 0;
+    // File names are the file system's own; nothing when the user cancels.
+    virtual std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
+};
+
+} // namespace rindo

@@ -1,0 +1,95 @@
+// The grid view's drawing: the cursor over the squares, changed squares drawn
+// again, scrolling.
+#include "EditorFixture.h"
+
+#include "render/Renderer.h"
+
+#include <QImage>
+#include <QToolButton>
+
+namespace rindo::test {
+namespace {
+
+class GridViewTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        StartWith({});
+    }
+    // The view as drawn square by square so far, and as a full redraw draws it.
+    void ExpectSameAsFullRedraw()
+    {
+        grid().HideCursor();
+        const QImage incremental = grid().Frame();
+        grid().RedrawView();
+        EXPECT_TRUE(incremental == grid().Frame());
+        grid().ShowCursor();
+    }
+};
+
+TEST_F(GridViewTest, ShowingAndHidingTheCursorRestoresTheView)
+{
+    ASSERT_TRUE(grid().CursorShown());
+    const QImage shown = grid().Frame();
+    grid().HideCursor();
+    const QImage hidden = grid().Frame();
+    EXPECT_FALSE(shown == hidden);
+    grid().ShowCursor();
+    grid().HideCursor();
+    EXPECT_TRUE(grid().Frame() == hidden);
+}
+
+TEST_F(GridViewTest, OnlyAWiderSelectionPaintsTheSelectionRectangle)
+{
+    const int S = CellSize();
+    const QPoint insideSquare(2 * S + 2, 2 * S + S / 2); // left of the direction box
+    PutCursor(2, 2);
+    const QRgb single = grid().Frame().pixel(insideSquare);
+    grid().HideCursor();
+    EXPECT_EQ(grid().Frame().pixel(insideSquare), single);
+    grid().ShowCursor();
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NE(grid().Frame().pixel(insideSquare), single);
+}
+
+TEST_F(GridViewTest, EditsRedrawExactlyTheSquaresTheyChange)
+{
+    Type("abcd");
+    PutCursor(3, 3);
+    Key(Qt::Key_Return); // renumbers the grid
+    Type("/");
+    palette().BVFeladvany->click();
+    DoubleClick(QPoint(5 * CellSize(), 6 * CellSize() + CellSize() / 2));
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
+    ExpectSameAsFullRedraw();
+}
+
+TEST_F(GridViewTest, ScrollingFollowsTheCursorAndRedrawsTheUncoveredSquares)
+{
+    NewPuzzle(50, 50);
+    const int visible = grid().width() / CellSize();
+    Type("abc");
+    PutCursor(visible - 1, 0);
+    EXPECT_EQ(rindo().ScrollX, 0);
+    Key(Qt::Key_Right); // one column beyond the last fully visible one
+    EXPECT_EQ(rindo().ScrollX, 1);
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_PageDown);
+    EXPECT_GT(rindo().ScrollY, 0);
+    ExpectSameAsFullRedraw();
+
+    Key(Qt::Key_Home);
+    Key(Qt::Key_PageUp);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(rindo().Cursor, (TPoint{0, 0}));
+    EXPECT_EQ(rindo().ScrollX, 0);
+    EXPECT_EQ(rindo().ScrollY, 0);
+    grid().ScrollUp(); // already at the top
+    EXPECT_EQ(rindo().ScrollY, 0);
+    ExpectSameAsFullRedraw();
+}
+
+} // namespace
+} // namespace rindo::test
