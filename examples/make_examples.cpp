@@ -5,6 +5,8 @@
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 #include "shell/Cp1250.h"
+#include "shell/Folders.h"
+#include "shell/LanguageFile.h"
 
 #include <QImage>
 #include <QPainter>
@@ -218,6 +220,12 @@ void MakeItalian(TRindo& r)
                {"SÓ", "Fűszer"},                     {"ALMA", "Gyümölcs"}, {"TÓ", "Balaton is"},
                {"LÓ", "Patás állat"},                {"SZEM", "Látószerv"}, {"KÉK", "Szín"},
                {"ÉL", "Létezik"},                    {"AL", "Alsó, röviden"}});
+    // Italian words go by row and column label, not by number.
+    for (int y = 0; y < r.Height; ++y)
+        for (int x = 0; x < r.Width; ++x)
+            if (TNBetu* square = r.Letter(x, y); square && (square->AcrossStart || square->DownStart))
+                square->Number = -1;
+    r.Renumber(-1, -1);
 }
 
 void MakeGeneral(TRindo& r)
@@ -256,6 +264,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rindo-make-examples: cannot write %sship.png\n", folder.c_str());
         return 1;
     }
+    // The page layout's headings and the new clue text come from the language file.
+    TLanguage language;
+    if (!LoadLanguageFile(FoldersFor(DefaultDataFolder()).LanguageFile, language)) {
+        std::fprintf(stderr, "rindo-make-examples: cannot read the language file\n");
+        return 1;
+    }
+    ApplyLanguage(language);
     TGDB lexicon;
     TRindo hungarian, italian, general;
     for (TRindo* puzzle : {&hungarian, &italian, &general})
