@@ -1,0 +1,34 @@
+// What the fill and suggest commands share: the search settings of the
+// lexicon engine, the word slot named on the command line, and the puzzle
+// loaded with its cursor on that slot.
+#pragma once
+
+#include "lexicon/GDB.h"
+#include "model/Rindo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rindo::cli {
+
+struct TSlotArgument {
+    TPoint at;
+    int direction = 0; // 0 across, 1 down
+};
+
+// Loads the letter classes and weight preset 1, as the lexicon dialog does
+// when it is created.
+void LoadSearchSettings(TGDB& gdb);
+
+// Removes "--at X,Y" and "--dir across|down" from args.
+std::optional<TSlotArgument> TakeSlot(std::vector<std::string>& args);
+
+// Loads the puzzle with gdb attached (its lexicon weights apply), numbers it,
+// and puts the cursor on the first square of the word through the slot's
+// square in its direction. False, after a line on stderr, when the file cannot
+// be read or the square is not a letter square of the puzzle.
+bool LoadPuzzleAtSlot(const char* command, const std::string& path, TRindo& r, TGDB& gdb,
+                      const TSlotArgument& slot);
+
+} // namespace rindo::cli

@@ -1,0 +1,144 @@
+// rindo-cli fill and suggest on a puzzle and a lexicon of a throw-away data folder.
+#include "model/Rindo.h"
+#include "shell/Cp1250.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+class FillCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QString(RINDO_DATA_DIR) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
+        ASSERT_EQ(Cli({"lexicon", "create", "Betűk"}).status, 0);
+        // Every three-letter word of A and B, the B words without a definition.
+        QFile words(dir_.filePath("words.txt"));
+        ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+        for (const char* w : {"AAA", "AAB", "ABA", "ABB", "BAA", "BAB", "BBA", "BBB"})
+            words.write(QByteArray(w) + (w[0] == 'A' ? "\tdef\t\n" : "\n"));
+        words.close();
+        ASSERT_EQ(Cli({"lexicon", "import", words.fileName(), "--into", "0"}).status, 0);
+    }
+
+    struct Run {
+        int status = -1;
+        QString out, err;
+    };
+    Run Cli(const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RINDO_DATA", dir_.path());
+        p.setProcessEnvironment(env);
+        p.start(RINDO_CLI, args);
+        p.waitForFinished(60000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // A 3 x 3 ring of four words around a black square; rows as in the puzzle
+    // ('.' empty, '#' black).
+    QString Ring(const char* row0)
+    {
+        rindo::TRindo r;
+        r.NewPuzzle(3, 3);
+        r.SetKindSymmetric(1, 1, rindo::ckBlack);
+        for (int x = 0; x < 3; ++x)
+            if (row0[x] != '.')
+                r.Letter(x, 0)->Letter = row0[x];
+        r.Renumber(-1, -1);
+        const QString path = dir_.filePath("ring.kvw");
+        EXPECT_TRUE(r.SaveToFile(path.toStdString(), rindo::ftPuzzle));
+        return path;
+    }
+
+    static std::vector<std::string> Rows(rindo::TRindo& r)
+    {
+        std::vector<std::string> rows;
+        for (int y = 0; y < r.Height; ++y) {
+            std::string row;
+            for (int x = 0; x < r.Width; ++x)
+                row += r.IsLetter(x, y) ? r.Letter(x, y)->Letter : '#';
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(FillCommand, FillsTheRingAndSavesWordsWithDefinitions)
+{
+    const QString out = dir_.filePath("out.kvw");
+    // From the middle of the top word: the fill starts at its first square.
+    const Run run = Cli({"fill", Ring("..."), "--at", "1,0", "--dir", "across", "--no-random", "-o", out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("complete: 4 of 4 slots filled in ")) << run.out.toStdString();
+
+    rindo::TRindo r;
+    r.NewPuzzle(3, 3);
+    r.FileName = out.toStdString();
+    ASSERT_TRUE(r.LoadFromFile());
+    // In file order AAA comes first; the column takes the next entry.
+    EXPECT_EQ(Rows(r), (std::vector<std::string>{"AAA", "A#B", "BAA"}));
+    EXPECT_EQ(rindo::Cp1250ToUtf8(r.Letter(0, 0)->AcrossDefinition), "def{AAA}‹Betűk›");
+    EXPECT_EQ(rindo::Cp1250ToUtf8(r.Letter(0, 2)->AcrossDefinition), "{BAA}‹Betűk›");
+}
+
+TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
+{
+    const QString out = dir_.filePath("out.kvw");
+    const Run run = Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "down", "--with-def", "--seed", "3", "-o", out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("complete: 4 of 4 slots filled")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("(seed 3)"));
+    rindo::TRindo r;
+    r.NewPuzzle(3, 3);
+    r.FileName = out.toStdString();
+    ASSERT_TRUE(r.LoadFromFile());
+    for (const auto& [x, y, definition] : {std::tuple{0, 0, &rindo::TNBetu::AcrossDefinition},
+                                           std::tuple{0, 0, &rindo::TNBetu::DownDefinition},
+                                           std::tuple{2, 0, &rindo::TNBetu::DownDefinition},
+                                           std::tuple{0, 2, &rindo::TNBetu::AcrossDefinition}})
+        EXPECT_EQ((r.Letter(x, y)->*definition).substr(0, 5), "def{A") << x << "," << y;
+
+    // The top word is complete and has no definition: nothing can be filled.
+    const Run none = Cli({"fill", Ring("BBB"), "--at", "0,0", "--dir", "across", "--with-def", "-o", out});
+    ASSERT_EQ(none.status, 0) << none.err.toStdString();
+    EXPECT_TRUE(none.out.startsWith("exhausted: 0 of 4 slots filled")) << none.out.toStdString();
+}
+
+TEST_F(FillCommand, RefusesBadArgumentsAndSquaresOutsideWords)
+{
+    const QString ring = Ring("...");
+    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "sideways", "-o", "x.kvw"}).status, 2);
+    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across", "--order", "odd", "-o", "x.kvw"}).status, 2);
+    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across", "--min-len", "1", "-o", "x.kvw"}).status, 2);
+    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across"}).status, 2);
+    EXPECT_EQ(Cli({"fill", ring, "--at", "1,1", "--dir", "across", "-o", "x.kvw"}).status, 1);
+    EXPECT_EQ(Cli({"suggest", ring, "--at", "1,1", "--dir", "down"}).status, 1);
+    EXPECT_EQ(Cli({"suggest", ring, "--at", "0,0", "--dir", "down", "--budget", "11"}).status, 2);
+}
+
+TEST_F(FillCommand, SuggestListsTheWordsThatFitTheSlot)
+{
+    const QString ring = Ring("A..");
+    const Run all = Cli({"suggest", ring, "--at", "2,0", "--dir", "across"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out, "AAA\tBetűk\t-\nAAB\tBetűk\t-\nABA\tBetűk\t-\nABB\tBetűk\t-\n");
+    EXPECT_TRUE(all.err.contains("pattern: A??"));
+    EXPECT_EQ(Cli({"suggest", ring, "--at", "0,1", "--dir", "down", "--budget", "2"}).out,
+              "AAA\tBetűk\t-\nAAB\tBetűk\t-\nABA\tBetűk\t-\nABB\tBetűk\t-\n")
+        << "a budget never pays for a fixed letter";
+}
