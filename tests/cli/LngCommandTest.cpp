@@ -6,24 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "CliRun.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-CliRun Cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(RINDO_CLI, args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 QByteArray FileBytes(const QString& path)
 {

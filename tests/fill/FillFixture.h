@@ -12,6 +12,8 @@
 #include "shell/Cp1250.h"
 #include "shell/LanguageTexts.h"
 
+#include "../support/HungarianLetters.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -22,24 +24,6 @@
 #include <vector>
 
 namespace rindo::test {
-
-// Text given in UTF-8, as the engine sees it (code page 1250).
-inline std::string H(std::string_view utf8)
-{
-    return Utf8ToCp1250(utf8);
-}
-
-inline TLetterStrings HungarianLetters()
-{
-    TLetterStrings s;
-    s.BaseLetters = H("AEIOOOUUU");
-    s.VariantLetters = H("ÁÉÍÓÖŐÚÜŰ");
-    s.LowerLetters = H("aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz");
-    s.UpperLetters = H("AÁBCDEÉFGHIÍJKLMNOÓÖŐPQRSTUÚÜŰVWXYZ");
-    s.VowelLetters = H("AÁEÉIÍOÓÖŐUÚÜŰ");
-    s.ConsonantLetters = "BCDFGHJKLMNPQRSTVWXYZ";
-    return s;
-}
 
 struct TEntry {
     std::string headword; // UTF-8
