@@ -16,7 +16,7 @@ enum class TAnswer { Yes, No, Cancel };
 
 // One use of a file dialog. Filter is "description|patterns|description|patterns",
 // patterns separated by ';'; DefaultExtension is without the dot, empty for none.
-struct TFileDialogSpec {
+struct TFileDialogRequest {
     std::string Filter;
     std::string DefaultExtension;
 };
@@ -31,8 +31,8 @@ public:
     virtual TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption,
                              bool withCancel) = 0;
     // File names are the file system's own; nothing when the user cancels.
-    virtual std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
 };
 

@@ -54,10 +54,10 @@ void TTool1::SaveTo(bool askForName)
 {
     bool write = true;
     if (askForName) {
-        const TFileDialogSpec spec{LanguageText(71) + "|*.kvw", "kvw"};
-        const auto name = st_.Dialogs.SaveFileName(this, spec);
+        const TFileDialogRequest request{LanguageText(71) + "|*.kvw", "kvw"};
+        const auto name = st_.Dialogs.SaveFileName(this, request);
         write = name.has_value();
-        if (name && !HasExtension(*name, spec.DefaultExtension)) {
+        if (name && !HasExtension(*name, request.DefaultExtension)) {
             st_.Dialogs.Beep();
             st_.Dialogs.Message(this, LanguageText(164), LanguageText(146));
             write = false;
@@ -93,10 +93,10 @@ void TTool1::LoadCommand()
                 return giveUp();
         }
     }
-    const TFileDialogSpec spec{LanguageText(70) + "|*.kvw;*.kvs|" + LanguageText(71) + "|*.kvw|" + LanguageText(72) +
+    const TFileDialogRequest request{LanguageText(70) + "|*.kvw;*.kvs|" + LanguageText(71) + "|*.kvw|" + LanguageText(72) +
                                    "|*.kvs",
                                ""};
-    const auto name = st_.Dialogs.OpenFileName(this, spec);
+    const auto name = st_.Dialogs.OpenFileName(this, request);
     if (!name)
         return giveUp();
     rindo_.FreeCells();

@@ -26,13 +26,13 @@ QString BothCases(const QString& patterns)
     return all.join(' ');
 }
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogSpec& spec, bool save)
+std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(spec.Filter).split(";;"));
-    dialog.setDefaultSuffix(QString::fromStdString(spec.DefaultExtension));
+    dialog.setNameFilters(QtNameFilters(request.Filter).split(";;"));
+    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -79,14 +79,14 @@ TAnswer TQtDialogs::Question(QWidget* parent, const std::string& text, const std
     }
 }
 
-std::optional<std::string> TQtDialogs::OpenFileName(QWidget* parent, const TFileDialogSpec& spec)
+std::optional<std::string> TQtDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, spec, false);
+    return RunFileDialog(parent, request, false);
 }
 
-std::optional<std::string> TQtDialogs::SaveFileName(QWidget* parent, const TFileDialogSpec& spec)
+std::optional<std::string> TQtDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, spec, true);
+    return RunFileDialog(parent, request, true);
 }
 
 std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial)

@@ -17,8 +17,8 @@ public:
     void Beep() override;
     void Message(QWidget* parent, const std::string& text, const std::string& caption) override;
     TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel) override;
-    std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogSpec& spec) override;
-    std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogSpec& spec) override;
+    std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
 };
 

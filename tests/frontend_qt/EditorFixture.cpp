@@ -84,9 +84,9 @@ TAnswer TScriptedDialogs::Question(QWidget*, const std::string& text, const std:
     return answer;
 }
 
-std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget*, const TFileDialogSpec& spec)
+std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget*, const TFileDialogRequest& request)
 {
-    FileDialogs.push_back(spec);
+    FileDialogs.push_back(request);
     if (FileNames.empty()) {
         ADD_FAILURE() << "unexpected open dialog";
         return std::nullopt;
@@ -96,9 +96,9 @@ std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget*, const TFileD
     return name;
 }
 
-std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* parent, const TFileDialogSpec& spec)
+std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return OpenFileName(parent, spec);
+    return OpenFileName(parent, request);
 }
 
 std::optional<TColor> TScriptedDialogs::ChooseColor(QWidget*, TColor)

@@ -38,14 +38,14 @@ public:
     std::deque<std::optional<TColor>> Colors;
     std::vector<std::string> Messages; // texts of the message boxes shown
     std::vector<std::string> Questions;
-    std::vector<TFileDialogSpec> FileDialogs;
+    std::vector<TFileDialogRequest> FileDialogs;
     int Beeps = 0;
 
     void Beep() override { ++Beeps; }
     void Message(QWidget*, const std::string& text, const std::string&) override { Messages.push_back(text); }
     TAnswer Question(QWidget*, const std::string& text, const std::string&, bool withCancel) override;
-    std::optional<std::string> OpenFileName(QWidget*, const TFileDialogSpec& spec) override;
-    std::optional<std::string> SaveFileName(QWidget*, const TFileDialogSpec& spec) override;
+    std::optional<std::string> OpenFileName(QWidget*, const TFileDialogRequest& request) override;
+    std::optional<std::string> SaveFileName(QWidget*, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget*, TColor) override;
 };
 
