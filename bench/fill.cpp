@@ -9,12 +9,13 @@
 // process's peak memory. The lexicons are built once with the project's import
 // tools into $TMPDIR/rindo-bench-fill/ and kept for later runs.
 #include "fill/AutoFillThread.h"
+#include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/LexiconOperations.h"
 #include "lexicon/LexiconProgress.h"
 #include "model/Rindo.h"
-#include "shell/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,7 +136,7 @@ bool LoadEmptiedExample(TRindo& r, TGDB& gdb)
     r.Lexicon = &gdb;
     r.NewPuzzle(10, 10);
     r.FileName = (SourceFolder / "examples" / "hungarian.kvw").string();
-    if (!r.LoadFromFile())
+    if (!LoadFromFile(r))
         return false;
     for (int y = 0; y < r.Height; ++y)
         for (int x = 0; x < r.Width; ++x)

@@ -3,10 +3,11 @@
 // general puzzle with definitions. The ship picture of the first one is drawn
 // here as well.
 #include "lexicon/GDB.h"
+#include "files/PuzzleFile.h"
 #include "model/Rindo.h"
-#include "shell/Cp1250.h"
-#include "shell/Folders.h"
-#include "shell/LanguageFile.h"
+#include "base/Cp1250.h"
+#include "base/Folders.h"
+#include "base/LanguageFile.h"
 
 #include <QImage>
 #include <QPainter>
@@ -98,7 +99,7 @@ void Define(TRindo& r, const std::map<std::string, std::string>& definitions)
 
 bool Save(TRindo& r, const std::string& path)
 {
-    if (r.SaveToFile(path, ftPuzzle))
+    if (SaveToFile(r, path, ftPuzzle))
         return true;
     std::fprintf(stderr, "rindo-make-examples: cannot write %s\n", path.c_str());
     return false;

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libjpeg-dev libgif-dev
-  fonts-liberation2 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
+  fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
   xvfb xauth
   mythes-hu wordnet-base python3
 )

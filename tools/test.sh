@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, then the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+# Checks the layer rule of the source, builds everything and runs the whole
+# test suite, then everything but the editor again under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+python3 tools/check-layers.py .
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"

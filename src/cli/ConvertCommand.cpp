@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/PuzzleLoading.h"
 
+#include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ int Convert(const std::vector<std::string>& arguments)
     const auto header = LoadPuzzleFile("convert", args[0], puzzle);
     if (!header)
         return 1;
-    if (!puzzle.SaveToFile(args[1], type.value_or(header->Type))) {
+    if (!SaveToFile(puzzle, args[1], type.value_or(header->Type))) {
         std::fprintf(stderr, "rindo-cli convert: cannot write %s\n", args[1].c_str());
         return 1;
     }

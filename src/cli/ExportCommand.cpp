@@ -5,10 +5,10 @@
 #include "cli/PuzzleLoading.h"
 
 #include "export/ImageFormat.h"
-#include "export/qt/PictureExport.h"
+#include "qt/PictureExport.h"
 #include "lexicon/GDB.h"
 #include "render/Renderer.h"
-#include "render/qt/QtPictureLoader.h"
+#include "qt/QtPictureLoader.h"
 
 #include <QGuiApplication>
 

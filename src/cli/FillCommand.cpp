@@ -5,9 +5,10 @@
 #include "cli/FillSetup.h"
 #include "cli/LexiconSession.h"
 
+#include "files/PuzzleFile.h"
 #include "fill/AutoFillThread.h"
-#include "shell/Cp1250.h"
-#include "shell/LanguageTexts.h"
+#include "base/Cp1250.h"
+#include "base/LanguageTexts.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -171,7 +172,7 @@ int Fill(const std::vector<std::string>& arguments)
     }
     const double seconds = Seconds(start);
     WriteBestFill(puzzle, *gdb, result);
-    if (!puzzle.SaveToFile(a->output, ftPuzzle)) {
+    if (!SaveToFile(puzzle, a->output, ftPuzzle)) {
         std::fprintf(stderr, "rindo-cli fill: cannot write %s\n", a->output.c_str());
         return 1;
     }

@@ -5,7 +5,7 @@
 #include "cli/LexiconSession.h"
 
 #include "lexicon/LexiconOperations.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 #include <cstdio>

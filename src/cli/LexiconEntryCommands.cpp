@@ -6,7 +6,7 @@
 #include "lexicon/HeadwordSearch.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextReplace.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <cstdio>
 

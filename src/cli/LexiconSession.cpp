@@ -1,10 +1,10 @@
 #include "cli/LexiconSession.h"
 
 #include "cli/ArgumentParsing.h"
-#include "shell/Cp1250.h"
-#include "shell/Folders.h"
-#include "shell/LanguageFile.h"
-#include "shell/LanguageTexts.h"
+#include "base/Cp1250.h"
+#include "base/Folders.h"
+#include "base/LanguageFile.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 #include <csignal>

@@ -2,8 +2,8 @@
 // what a language file holds in the same source form.
 #include "cli/Commands.h"
 
-#include "shell/LanguageFile.h"
-#include "shell/LanguageSource.h"
+#include "base/LanguageFile.h"
+#include "base/LanguageSource.h"
 
 #include <cstdio>
 #include <fstream>

@@ -2,6 +2,7 @@
 #include "cli/ArgumentParsing.h"
 #include "cli/Commands.h"
 
+#include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
@@ -32,7 +33,7 @@ int New(const std::vector<std::string>& arguments)
     puzzle.Lexicon = &lexicon;
     puzzle.NewPuzzle(*width, *height);
     puzzle.Renumber(-1, -1);
-    if (!puzzle.SaveToFile(*output, ftPuzzle)) {
+    if (!SaveToFile(puzzle, *output, ftPuzzle)) {
         std::fprintf(stderr, "rindo-cli new: cannot write %s\n", output->c_str());
         return 1;
     }

@@ -5,7 +5,7 @@
 #include "cli/PuzzleReport.h"
 
 #include "lexicon/GDB.h"
-#include "shell/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <variant>
 

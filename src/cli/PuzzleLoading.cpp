@@ -1,4 +1,5 @@
 #include "cli/PuzzleLoading.h"
+#include "files/PuzzleFile.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ std::optional<TPuzzleFileHeader> LoadPuzzleFile(const char* command, const std::
     const auto header = ReadPuzzleFileHeader(path);
     r.NewPuzzle(10, 10);
     r.FileName = path;
-    if (!header || !r.LoadFromFile()) {
+    if (!header || !LoadFromFile(r)) {
         std::fprintf(stderr, "rindo-cli %s: cannot read %s as a puzzle, style or printer-style file\n", command,
                      path.c_str());
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
 
-#include "shell/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <string>
 

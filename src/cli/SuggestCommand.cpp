@@ -7,10 +7,10 @@
 #include "cli/LexiconSession.h"
 
 #include "fill/AutoSearchThread.h"
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextCompare.h"
-#include "shell/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <algorithm>
 #include <condition_variable>

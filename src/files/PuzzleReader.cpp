@@ -1,4 +1,6 @@
 // Loading puzzle, style and printer-style files of every version.
+#include "files/PuzzleFile.h"
+
 #include "files/GridRecords.h"
 #include "files/PageItems.h"
 #include "files/PictureBlocks.h"
@@ -42,37 +44,37 @@ void ReadPuzzleContent(TPuzzleInput& in, TRindo& r, TFileVersion version, const 
 
 } // namespace
 
-bool TRindo::LoadFromFile()
+bool LoadFromFile(TRindo& r)
 {
-    FileName = WithFolder(FileName);
-    ClearUndo();
-    ClearRedo();
-    DrawEnabled = 1;
-    UndoGrouping = 0;
+    r.FileName = WithFolder(r.FileName);
+    r.ClearUndo();
+    r.ClearRedo();
+    r.DrawEnabled = 1;
+    r.UndoGrouping = 0;
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileName.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(r.FileName.c_str(), "rb"), &std::fclose);
     if (!file)
         return false;
-    const std::string folder = PuzzleFolderOf(FileName);
+    const std::string folder = PuzzleFolderOf(r.FileName);
     TPuzzleInput in(file.get());
     const auto header = in.Header();
     if (!header || header->Type != ftPuzzle)
-        FileName.clear();
+        r.FileName.clear();
     if (!header)
         return false;
 
     const bool hasGrid = header->Type != ftPrinterStyle;
     if (hasGrid) {
-        ScrollX = ScrollY = 0;
-        Anchor = Cursor = TPoint{};
+        r.ScrollX = r.ScrollY = 0;
+        r.Anchor = r.Cursor = TPoint{};
     }
     in.StartScrambling();
     int32_t reserved = 0;
     in.Int(reserved);
     if (hasGrid)
-        ReadPuzzleContent(in, *this, header->Version, folder);
-    ReadPageLayout(in, *this, header->TenPageItems);
-    Modified = 0;
+        ReadPuzzleContent(in, r, header->Version, folder);
+    ReadPageLayout(in, r, header->TenPageItems);
+    r.Modified = 0;
     return in.Ok();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "files/PuzzleFileHeaders.h"
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 
 #include <cstdint>
 #include <cstdio>

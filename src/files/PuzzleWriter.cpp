@@ -1,4 +1,6 @@
 // Saving puzzle, style and printer-style files (always the newest version).
+#include "files/PuzzleFile.h"
+
 #include "files/GridRecords.h"
 #include "files/PageItems.h"
 #include "files/PictureNames.h"
@@ -6,7 +8,7 @@
 #include "files/PuzzleStreams.h"
 #include "files/SettingsBlock.h"
 #include "model/Rindo.h"
-#include "shell/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <random>
 
@@ -36,7 +38,7 @@ void WritePuzzleContent(TPuzzleOutput& out, const TRindo& r, TFileType type, con
 
 } // namespace
 
-bool TRindo::SaveToFile(const std::string& fileName, int fileType)
+bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
 {
     if (fileType < ftPuzzle || fileType > ftPrinterStyle)
         return false;
@@ -47,13 +49,13 @@ bool TRindo::SaveToFile(const std::string& fileName, int fileType)
         out.StartScrambling(FreshSeed());
         out.Int(0); // reserved
         if (type != ftPrinterStyle)
-            WritePuzzleContent(out, *this, type, PuzzleFolderOf(fileName));
-        WritePageLayout(out, *this);
+            WritePuzzleContent(out, r, type, PuzzleFolderOf(fileName));
+        WritePageLayout(out, r);
         return out.Ok();
     });
     if (!written)
         return false;
-    Modified = 0;
+    r.Modified = 0;
     return true;
 }
 

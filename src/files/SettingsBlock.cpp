@@ -1,7 +1,5 @@
 #include "files/SettingsBlock.h"
 
-#include "lexicon/GDB.h"
-
 namespace rindo {
 
 namespace {

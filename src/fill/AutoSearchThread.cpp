@@ -4,7 +4,7 @@
 #include "lexicon/GDB.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/WordMatcher.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 namespace rindo {
 

@@ -1,6 +1,6 @@
 #include "fill/FitHeadword.h"
 
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 
 namespace rindo {
 

@@ -4,8 +4,9 @@
 #include "lexicon/LexiconFormat.h"
 #include "lexicon/LexiconWeights.h"
 #include "lexicon/Pattern.h"
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 #include "lexicon/WordIndexCache.h"
+#include "model/LexiconWeightsStore.h"
 
 #include <array>
 #include <atomic>
@@ -26,7 +27,7 @@ enum class TIndexOutcome {
     Stopped,    // stopped on request; the words found so far are indexed
 };
 
-class TGDB {
+class TGDB : public TLexiconWeightsStore {
 public:
     // Each folder ends with a path separator; "Chars.kvc" and the weight presets
     // are kept in the style folder, the lexicon files in the lexicon folder and
@@ -42,10 +43,10 @@ public:
     std::array<std::string, 256> LetterClassOwners;
 
     // ---- lexicon weights ----
-    const std::string& GetLexiconWeightsText() const { return LexiconWeightsText; }
+    const std::string& GetLexiconWeightsText() const override { return LexiconWeightsText; }
     // Stores the text, resets the weights of every listed lexicon to the defaults
     // and applies the groups of the text whose name is a listed lexicon's name.
-    void SetLexiconWeightsText(const std::string& text);
+    void SetLexiconWeightsText(const std::string& text) override;
     // The weights of the listed lexicons as a weights text, in list order.
     std::string WeightsTextOfList() const;
     // Preset 1..5: reads its file and applies it (false when the file is missing),

@@ -1,7 +1,7 @@
 #include "lexicon/HeadwordIndex.h"
 
 #include "lexicon/LexiconFormat.h"
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 
 namespace rindo {
 

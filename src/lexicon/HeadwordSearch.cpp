@@ -2,14 +2,14 @@
 
 #include "lexicon/DefinitionMatch.h"
 #include "lexicon/GDB.h"
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/LexiconProgress.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextCompare.h"
 #include "lexicon/WildcardMatch.h"
 #include "lexicon/WordIndexImage.h"
 #include "lexicon/WordMatcher.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 

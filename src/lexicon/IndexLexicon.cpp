@@ -6,7 +6,7 @@
 #include "lexicon/HeadwordWords.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconProgress.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <map>
 

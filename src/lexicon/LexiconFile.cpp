@@ -2,7 +2,7 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconName.h"
-#include "shell/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <cstdio>
 

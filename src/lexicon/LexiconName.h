@@ -1,7 +1,7 @@
 // The name record of a lexicon file: a plain seed, then the scrambled name.
 #pragma once
 
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 
 #include <cstdint>
 #include <cstdio>

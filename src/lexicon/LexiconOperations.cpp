@@ -5,8 +5,8 @@
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconName.h"
 #include "lexicon/LexiconProgress.h"
-#include "shell/AtomicFile.h"
-#include "shell/LanguageTexts.h"
+#include "base/AtomicFile.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "lexicon/LexiconWeights.h"
 
-#include "shell/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <algorithm>
 #include <charconv>

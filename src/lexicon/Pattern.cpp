@@ -1,6 +1,6 @@
 #include "lexicon/Pattern.h"
 
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/LexiconFormat.h"
 #include "lexicon/WordIndexFile.h"
 

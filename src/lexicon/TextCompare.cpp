@@ -1,6 +1,6 @@
 #include "lexicon/TextCompare.h"
 
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 
 #include <string>
 

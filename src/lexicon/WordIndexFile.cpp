@@ -1,6 +1,6 @@
 #include "lexicon/WordIndexFile.h"
 
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 
 namespace rindo {
 

@@ -1,6 +1,6 @@
 #include "model/Rindo.h"
 
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "model/Rindo.h"
 
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/CellRecords.h"
+#include "model/LexiconWeightsStore.h"
 #include "model/RindoListener.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 
 namespace rindo {
 
-class TGDB;
 struct TPicture; // a decoded picture, defined by the renderer
 
 struct TPoint {
@@ -173,7 +173,7 @@ public:
 
     // Optional view and lexicon engine; null when running headless / without lexicons.
     TRindoListener* Listener = nullptr;
-    TGDB* Lexicon = nullptr;
+    TLexiconWeightsStore* Lexicon = nullptr;
 
     // ---- cell grid ----
     // Gives (x, y) a fresh record of kind; the previous record is released.
@@ -243,10 +243,6 @@ public:
     std::string FormatAcrossDefinition(int x, int y) const;
     std::string FormatDownDefinition(int x, int y) const;
     static std::string LabelText(bool useNumbers, int n);
-
-    // ---- files ----
-    bool LoadFromFile();
-    bool SaveToFile(const std::string& fileName, int fileType);
 
     // ---- view notifications (skipped without a listener) ----
     void RedrawSquare(int x, int y);

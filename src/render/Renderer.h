@@ -4,7 +4,7 @@
 // again in any order with the same result.
 #pragma once
 
-#include "files/ArrowStyle.h"
+#include "render/ArrowStyle.h"
 #include "render/Canvas.h"
 #include "render/Picture.h"
 

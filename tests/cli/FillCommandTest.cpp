@@ -1,6 +1,7 @@
 // rindo-cli fill and suggest on a puzzle and a lexicon of a throw-away data folder.
 #include "model/Rindo.h"
-#include "shell/Cp1250.h"
+#include "base/Cp1250.h"
+#include "files/PuzzleFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ protected:
                 r.Letter(x, 0)->Letter = row0[x];
         r.Renumber(-1, -1);
         const QString path = dir_.filePath("ring.kvw");
-        EXPECT_TRUE(r.SaveToFile(path.toStdString(), rindo::ftPuzzle));
+        EXPECT_TRUE(SaveToFile(r, path.toStdString(), rindo::ftPuzzle));
         return path;
     }
 
@@ -89,7 +90,7 @@ TEST_F(FillCommand, FillsTheRingAndSavesWordsWithDefinitions)
     rindo::TRindo r;
     r.NewPuzzle(3, 3);
     r.FileName = out.toStdString();
-    ASSERT_TRUE(r.LoadFromFile());
+    ASSERT_TRUE(LoadFromFile(r));
     // In file order AAA comes first; the column takes the next entry.
     EXPECT_EQ(Rows(r), (std::vector<std::string>{"AAA", "A#B", "BAA"}));
     EXPECT_EQ(rindo::Cp1250ToUtf8(r.Letter(0, 0)->AcrossDefinition), "def{AAA}‹Betűk›");
@@ -106,7 +107,7 @@ TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
     rindo::TRindo r;
     r.NewPuzzle(3, 3);
     r.FileName = out.toStdString();
-    ASSERT_TRUE(r.LoadFromFile());
+    ASSERT_TRUE(LoadFromFile(r));
     for (const auto& [x, y, definition] : {std::tuple{0, 0, &rindo::TNBetu::AcrossDefinition},
                                            std::tuple{0, 0, &rindo::TNBetu::DownDefinition},
                                            std::tuple{2, 0, &rindo::TNBetu::DownDefinition},

@@ -1,6 +1,6 @@
 // rindo-cli lng compile and dump, and the language files the build puts into
 // the data folder.
-#include "shell/LanguageFile.h"
+#include "base/LanguageFile.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // rindo-cli new, info and convert, run as a separate program.
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,6 +3,7 @@
 // draw and edit.
 #include "PuzzleFileTestSupport.h"
 
+#include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ bool LoadFails(const std::string& path, TRindo& r)
 {
     r.NewPuzzle(10, 10);
     r.FileName = path;
-    const bool loaded = r.LoadFromFile();
+    const bool loaded = LoadFromFile(r);
     ExpectSafeToUse(r);
     return !loaded;
 }
@@ -236,7 +237,7 @@ TEST(DamagedFiles, EveryTruncationFails)
     for (int type : {ftPuzzle, ftPrinterStyle}) {
         TRindo full;
         FillEverything(full);
-        ASSERT_TRUE(full.SaveToFile(dir.File("full"), type));
+        ASSERT_TRUE(SaveToFile(full, dir.File("full"), type));
         const std::vector<uint8_t> bytes = FileBytes(dir.File("full"));
         for (size_t cut = 0; cut < bytes.size(); ++cut) {
             WriteBytes(dir.File("cut"), std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut));

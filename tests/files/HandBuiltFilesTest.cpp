@@ -1,6 +1,7 @@
 // Files laid out field by field in the test, for every header the reader knows.
 #include "PuzzleFileTestSupport.h"
 
+#include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
@@ -200,7 +201,7 @@ TEST_P(HandBuiltFile, IsReadFieldByField)
     r.Cursor = {2, 2};
     r.Modified = 1;
     r.FileName = path;
-    ASSERT_TRUE(r.LoadFromFile());
+    ASSERT_TRUE(LoadFromFile(r));
 
     EXPECT_EQ(r.Modified, 0);
     EXPECT_EQ(r.FileName, c.Type == ftPuzzle ? path : "");
@@ -268,7 +269,7 @@ TEST(HandBuiltFile, LegacySizesAreConvertedFromDivisors)
         TRindo r;
         r.NewPuzzle(4, 4);
         r.FileName = dir.File("sizes.kvw");
-        ASSERT_TRUE(r.LoadFromFile());
+        ASSERT_TRUE(LoadFromFile(r));
         EXPECT_EQ(r.LetterSize, row.LetterSize);
         EXPECT_EQ(r.NumberSize, row.NumberSize);
         EXPECT_EQ(r.MarkSize, row.MarkSize);

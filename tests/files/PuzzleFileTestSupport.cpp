@@ -1,6 +1,6 @@
 #include "PuzzleFileTestSupport.h"
 
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

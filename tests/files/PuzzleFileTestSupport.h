@@ -3,7 +3,7 @@
 // every square kind and every setting with values other than the defaults.
 #pragma once
 
-#include "lexicon/Scramble.h"
+#include "base/Scramble.h"
 #include "model/Rindo.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include "PuzzleFileTestSupport.h"
 
 #include "files/PictureNames.h"
+#include "files/PuzzleFile.h"
 #include "files/PuzzleFileHeaders.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
@@ -27,7 +28,7 @@ struct Loaded {
         Puzzle.ScrollX = 1;
         Puzzle.Cursor = {3, 3};
         Puzzle.FileName = path;
-        Ok = Puzzle.LoadFromFile();
+        Ok = LoadFromFile(Puzzle);
     }
 };
 
@@ -56,7 +57,7 @@ TEST(RoundTrip, PuzzleFileRestoresEverything)
     ScratchFolder dir;
     Filled original;
     const std::string path = dir.File("all.kvw");
-    ASSERT_TRUE(original.Puzzle.SaveToFile(path, ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, path, ftPuzzle));
     EXPECT_EQ(original.Puzzle.Modified, 0);
     EXPECT_EQ(HeaderOf(path), "Pelko's Rindo ver. 3.0_File\r\n");
 
@@ -77,8 +78,8 @@ TEST(RoundTrip, SeedDiffersBetweenSavesButContentDoesNot)
 {
     ScratchFolder dir;
     Filled original;
-    ASSERT_TRUE(original.Puzzle.SaveToFile(dir.File("a.kvw"), ftPuzzle));
-    ASSERT_TRUE(original.Puzzle.SaveToFile(dir.File("b.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, dir.File("a.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, dir.File("b.kvw"), ftPuzzle));
     EXPECT_NE(FileBytes(dir.File("a.kvw")), FileBytes(dir.File("b.kvw")));
     Loaded a(dir.File("a.kvw")), b(dir.File("b.kvw"));
     ASSERT_TRUE(a.Ok && b.Ok);
@@ -90,13 +91,13 @@ TEST(RoundTrip, PuzzleWithoutLexiconStoresEmptyWeights)
     ScratchFolder dir;
     TRindo original;
     original.NewPuzzle(4, 4);
-    ASSERT_TRUE(original.SaveToFile(dir.File("plain.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original, dir.File("plain.kvw"), ftPuzzle));
     TGDB lexicon;
     lexicon.SetLexiconWeightsText("from an earlier puzzle");
     TRindo copy;
     copy.Lexicon = &lexicon;
     copy.FileName = dir.File("plain.kvw");
-    ASSERT_TRUE(copy.LoadFromFile());
+    ASSERT_TRUE(LoadFromFile(copy));
     EXPECT_EQ(lexicon.GetLexiconWeightsText(), "");
 }
 
@@ -106,7 +107,7 @@ TEST(RoundTrip, StyleFileBlanksContentButKeepsStructure)
     Filled original;
     Filled untouched;
     const std::string path = dir.File("look.kvs");
-    ASSERT_TRUE(original.Puzzle.SaveToFile(path, ftStyle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, path, ftStyle));
     EXPECT_EQ(HeaderOf(path), "Pelko's Rindo ver. 3.0_Style\r\n");
     EXPECT_EQ(original.Puzzle.Modified, 0);
     ExpectSameGrid(original.Puzzle, untouched.Puzzle); // the open puzzle keeps its content
@@ -165,7 +166,7 @@ TEST(RoundTrip, PrinterStyleCarriesOnlyThePageLayout)
     ScratchFolder dir;
     Filled original;
     const std::string path = dir.File("page.kvp");
-    ASSERT_TRUE(original.Puzzle.SaveToFile(path, ftPrinterStyle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, path, ftPrinterStyle));
     EXPECT_EQ(HeaderOf(path), "Pelko's Rindo ver. 3.0 Printer_Style\r\n");
 
     TRindo before;
@@ -208,7 +209,7 @@ TEST(PictureNames, PuzzleMovedWithItsPicturesFindsThem)
     std::filesystem::create_directories(dir.File("new"));
     Filled original;
     original.Puzzle.Cell(3, 2).As<TPictureCell>()->FileName = dir.File("old/sub/kep.bmp");
-    ASSERT_TRUE(original.Puzzle.SaveToFile(dir.File("old/p.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, dir.File("old/p.kvw"), ftPuzzle));
     std::filesystem::rename(dir.File("old/p.kvw"), dir.File("new/p.kvw"));
 
     Loaded moved(dir.File("new/p.kvw"));
@@ -220,7 +221,7 @@ TEST(PictureNames, PictureOutsideThePuzzleFolderKeepsItsFullPath)
 {
     ScratchFolder dir;
     Filled original; // its picture lies in /pictures
-    ASSERT_TRUE(original.Puzzle.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(original.Puzzle, dir.File("p.kvw"), ftPuzzle));
     Loaded copy(dir.File("p.kvw"));
     ASSERT_TRUE(copy.Ok);
     EXPECT_EQ(copy.Puzzle.Cell(3, 2).As<TPictureCell>()->FileName, "/pictures/k\xE9p.bmp");

@@ -1,6 +1,7 @@
 // A failed save never destroys the file that was there before.
 #include "PuzzleFileTestSupport.h"
 
+#include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST(SaveFailure, WriteErrorKeepsTheOldFileByteForByte)
     const std::string path = dir.File("keep.kvw");
     TRindo small;
     small.NewPuzzle(4, 4);
-    ASSERT_TRUE(small.SaveToFile(path, ftPuzzle));
+    ASSERT_TRUE(SaveToFile(small, path, ftPuzzle));
     const std::vector<uint8_t> before = FileBytes(path);
 
     TRindo big;
@@ -63,7 +64,7 @@ TEST(SaveFailure, WriteErrorKeepsTheOldFileByteForByte)
         bool saved = true;
         {
             const FileSizeLimit limit(200);
-            saved = big.SaveToFile(path, type);
+            saved = SaveToFile(big, path, type);
         }
         EXPECT_FALSE(saved);
         EXPECT_EQ(FileBytes(path), before);
@@ -78,13 +79,13 @@ TEST(SaveFailure, MissingFolderOrBadTypeWritesNothing)
     TRindo r;
     r.NewPuzzle(4, 4);
     r.Modified = 1;
-    EXPECT_FALSE(r.SaveToFile(dir.File("missing/p.kvw"), ftPuzzle));
+    EXPECT_FALSE(SaveToFile(r, dir.File("missing/p.kvw"), ftPuzzle));
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 
-    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(r, dir.File("p.kvw"), ftPuzzle));
     const std::vector<uint8_t> before = FileBytes(dir.File("p.kvw"));
     r.Modified = 1;
-    EXPECT_FALSE(r.SaveToFile(dir.File("p.kvw"), 3));
+    EXPECT_FALSE(SaveToFile(r, dir.File("p.kvw"), 3));
     EXPECT_EQ(FileBytes(dir.File("p.kvw")), before);
     EXPECT_EQ(r.Modified, 1);
 }
@@ -94,7 +95,7 @@ TEST(SaveFailure, SuccessfulSaveLeavesNoTemporaryFile)
     ScratchFolder dir;
     TRindo r;
     FillEverything(r);
-    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
-    ASSERT_TRUE(r.SaveToFile(dir.File("p.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(r, dir.File("p.kvw"), ftPuzzle));
+    ASSERT_TRUE(SaveToFile(r, dir.File("p.kvw"), ftPuzzle));
     EXPECT_EQ(FolderListing(dir.Path()), std::vector<std::string>{"p.kvw"});
 }

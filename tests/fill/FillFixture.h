@@ -6,11 +6,11 @@
 #include "fill/FillResult.h"
 #include "fill/FillSearch.h"
 #include "lexicon/GDB.h"
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/WordIndexImage.h"
 #include "model/Rindo.h"
-#include "shell/Cp1250.h"
-#include "shell/LanguageTexts.h"
+#include "base/Cp1250.h"
+#include "base/LanguageTexts.h"
 
 #include "../support/HungarianLetters.h"
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "lexicon/GDB.h"
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "lexicon/LexiconProgress.h"
-#include "lexicon/Scramble.h"
-#include "shell/Cp1250.h"
-#include "shell/LanguageTexts.h"
+#include "base/Scramble.h"
+#include "base/Cp1250.h"
+#include "base/LanguageTexts.h"
 
 #include "../support/HungarianLetters.h"
 

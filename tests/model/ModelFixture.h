@@ -1,9 +1,9 @@
 // A small puzzle to edit in tests, with helpers that draw its layout.
 #pragma once
 
-#include "lexicon/LetterTables.h"
+#include "base/LetterTables.h"
 #include "model/Rindo.h"
-#include "shell/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/ArrowExpression.h"
+#include "render/ArrowExpression.h"
 
 #include <gtest/gtest.h>
 

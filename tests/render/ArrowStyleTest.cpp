@@ -1,4 +1,4 @@
-#include "files/ArrowStyle.h"
+#include "render/ArrowStyle.h"
 #include "model/Rindo.h"
 #include "RecordingCanvas.h"
 

@@ -1,0 +1,240 @@
+#include "editor/AboutBox.h"
+
+#include "qt/QtText.h"
+#include "qt/QtFonts.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include <array>
+
+namespace rindo {
+
+namespace {
+
+constexpr int BoxWidth = 295;
+constexpr int SplashHeight = 152;
+constexpr int DialogHeight = 260;
+constexpr int CanvasHeight = 261;
+const QString Version = QStringLiteral("version 3.0.0");
+
+// The credits: the product, what it is, its version, then our own lines.
+const std::array<QString, 19> CreditLines = {
+    QStringLiteral("Pelko\u00B4s Rindo"),
+    QStringLiteral("keresztrejtvény-szerkesztő program"),
+    Version,
+    QString(),
+    QStringLiteral("Grids, words and numbering"),
+    QStringLiteral("undo, redo, symmetry"),
+    QStringLiteral("Drawing"),
+    QStringLiteral("arrow styles, pictures"),
+    QStringLiteral("lexicons, word search"),
+    QString(),
+    QStringLiteral("automatic fill, export, printing"),
+    QStringLiteral("Thanks"),
+    QStringLiteral("to every puzzle maker"),
+    QStringLiteral("who tried it, broke it"),
+    QStringLiteral("and told us so"),
+    QString(),
+    QStringLiteral("Built with C++ and Qt"),
+    QString(),
+    QStringLiteral("Have fun making puzzles!"),
+};
+
+QImage RenderLogo()
+{
+    QImage logo(291, 130, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QSvgRenderer renderer(QStringLiteral(":/icons/logo.svg"));
+    QPainter painter(&logo);
+    renderer.render(&painter);
+    return logo;
+}
+
+QLabel* Label(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    label->setAlignment(align);
+    return label;
+}
+
+} // namespace
+
+void WaitProcessingEvents(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TFAbout::TFAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("FAbout");
+    const QImage logo = RenderLogo();
+    colour_ = logo.pixelColor(0, 0);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour_);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(BoxWidth, SplashHeight);
+
+    canvas_ = QImage(BoxWidth, CanvasHeight, QImage::Format_RGB32);
+    canvas_.fill(colour_);
+    Img = Label(this, 0, 0, BoxWidth, CanvasHeight, Qt::AlignLeft | Qt::AlignTop);
+    Img->setPixmap(QPixmap::fromImage(canvas_));
+    Image1 = Label(this, 2, 4, 291, 130, Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(logo));
+    Image1->installEventFilter(this);
+    Label3 = Label(this, 168, 120, 120, 14, Qt::AlignRight | Qt::AlignVCenter, Version);
+    LUzenet = Label(this, 156, 136, 137, 14, Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = Label(this, 6, 136, 150, 14, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Made with C++ and Qt"));
+    Label1 = Label(this, 5, 157, 60, 102, Qt::AlignLeft | Qt::AlignTop);
+    Label2 = Label(this, 68, 157, 223, 102, Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label2->setWordWrap(true);
+    Button1 = new QPushButton(this);
+    Button1->setGeometry(216, 232, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLabel* small : {Label3, LUzenet, Label4}) {
+        QFont f = small->font();
+        f.setPointSize(8);
+        small->setFont(f);
+    }
+}
+
+void TFAbout::ApplyCaptions(const std::vector<std::string>& captions)
+{
+    auto text = [&captions](int n) { return CaptionText(captions, n); };
+    setWindowTitle(text(67));
+    Button1->setText(text(68));
+    Label1->setText(text(312));
+    Label2->setText(text(313));
+}
+
+void TFAbout::ShowSplash(const std::string& status)
+{
+    LUzenet->setText(FromCp1250(status));
+    {
+        QPainter painter(&canvas_);
+        painter.setPen(QColor(0x00, 0x89, 0xB8));
+        painter.setBrush(colour_);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    Img->setPixmap(QPixmap::fromImage(canvas_));
+    show();
+    repaint();
+}
+
+void TFAbout::BecomeDialog()
+{
+    hide();
+    const int w = width();
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(w, DialogHeight);
+    LUzenet->setText(QStringLiteral("Build 3.0.0"));
+    Img->hide();
+}
+
+bool TFAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+        if (mouse->button() == Qt::RightButton && (mouse->modifiers() & both) == both) {
+            Image1MouseDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFAbout::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return QDialog::keyPressEvent(event);
+    if (running_)
+        running_ = false;
+    else
+        accept();
+}
+
+bool TFAbout::Wait(int milliseconds)
+{
+    if (running_)
+        WaitProcessingEvents(milliseconds);
+    return running_;
+}
+
+void TFAbout::ShowCanvas() { Img->setPixmap(QPixmap::fromImage(canvas_)); }
+
+void TFAbout::Image1MouseDown()
+{
+    if (running_)
+        return;
+    const QList<QWidget*> parts = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* part : parts)
+        part->hide();
+    canvas_.fill(colour_);
+    ShowCanvas();
+    Img->show();
+    running_ = true;
+
+    int baseline = 0;
+    for (int i = 0; i < int(CreditLines.size()) && running_; ++i)
+        DrawCreditLine(i, baseline);
+    Wait(1000);
+    for (QWidget* part : parts)
+        part->show();
+    LUzenet->hide();
+    Img->hide();
+    running_ = false;
+}
+
+void TFAbout::DrawCreditLine(int index, int& baseline)
+{
+    if (index == 0 || index == 6 || index == 11)
+        creditFont_ = {"MS Sans Serif", 20};
+    else if (index == 5 || index == 8)
+        creditFont_ = {"Courier New CE", 16};
+    const QFont qfont = MakeQFont(creditFont_);
+    const int h = creditFont_.Height;
+
+    if (baseline + h <= Img->height()) {
+        baseline += h;
+    } else {
+        // No room left: the picture moves up by one line.
+        const QImage before = canvas_.copy(0, h, canvas_.width(), canvas_.height() - h);
+        QPainter painter(&canvas_);
+        painter.drawImage(0, 0, before);
+        painter.fillRect(0, canvas_.height() - h, canvas_.width(), h, colour_);
+        ShowCanvas();
+        if (!Wait(100))
+            return;
+        baseline = Img->height();
+    }
+
+    const QString& line = CreditLines[size_t(index)];
+    const QFontMetrics metrics(qfont);
+    int x = (canvas_.width() - metrics.horizontalAdvance(line)) / 2;
+    for (const QChar c : line) {
+        {
+            QPainter painter(&canvas_);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(qfont);
+            painter.setPen(Qt::black);
+            painter.drawText(x, baseline - metrics.descent(), QString(c));
+        }
+        x += metrics.horizontalAdvance(c);
+        ShowCanvas();
+        if (!Wait(5))
+            return;
+    }
+}
+
+} // namespace rindo

@@ -1,0 +1,226 @@
+// The keys of the main window: cursor moves, typing, black squares, clue
+// squares, deletion, and the keys that run palette commands.
+#include "editor/MainWindow.h"
+
+#include "editor/EditorState.h"
+#include "editor/PelkoImage.h"
+#include "editor/ToolPalette.h"
+#include "base/LetterTables.h"
+#include "model/Rindo.h"
+#include "render/Renderer.h"
+
+#include <cstring>
+#include <string>
+
+namespace rindo {
+
+namespace {
+
+bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePart; }
+
+} // namespace
+
+bool TForm1::FormKeyDown(int key, TShiftState shift)
+{
+    TTool1& palette = *st_.Palette;
+    const int rows = (Grid->height() - 1) / st_.Renderer.CellSize;
+    const int columns = (Grid->width() - 1) / st_.Renderer.CellSize;
+    auto is = [key, shift](int k, TShiftState s) { return key == k && shift == s; };
+
+    if (is(vk::Back, 0) || is(vk::Back, ssAlt) || is('Z', ssCtrl))
+        palette.BUndoClick();
+    else if (is(vk::Back, ssShift | ssAlt) || is('Z', ssCtrl | ssShift))
+        palette.BRedoClick();
+    else if (is(vk::Left, 0))
+        MoveCursor(-1, 0, false);
+    else if (is(vk::Right, 0))
+        MoveCursor(1, 0, false);
+    else if (is(vk::Up, 0))
+        MoveCursor(0, -1, false);
+    else if (is(vk::Down, 0))
+        MoveCursor(0, 1, false);
+    else if (is(vk::Left, ssShift))
+        MoveCursor(-1, 0, true);
+    else if (is(vk::Right, ssShift))
+        MoveCursor(1, 0, true);
+    else if (is(vk::Up, ssShift))
+        MoveCursor(0, -1, true);
+    else if (is(vk::Down, ssShift))
+        MoveCursor(0, 1, true);
+    else if (is(vk::Prior, 0))
+        Repeat(rows, 0, -1);
+    else if (is(vk::Next, 0))
+        Repeat(rows, 0, 1);
+    else if (is(vk::Home, 0))
+        Repeat(columns, -1, 0);
+    else if (is(vk::End, 0))
+        Repeat(columns, 1, 0);
+    else if (is(vk::Delete, 0))
+        DeleteAction();
+    else if (is(vk::F1 + 1, 0))
+        palette.FileCommand(TFileCommand::Save);
+    else if (is(vk::F1 + 2, 0))
+        palette.FileCommand(TFileCommand::Load);
+    else if (is(vk::F1 + 6, 0) || is(vk::F1 + 7, 0) || is(vk::F1 + 8, 0))
+        ; // lexicons, the clue editor, settings: windows this program does not have yet
+    else if (is(vk::F1 + 11, 0))
+        palette.PAboutClick();
+    else if (is(vk::Add, ssCtrl))
+        palette.BNClick(palette.BNagyit);
+    else if (is(vk::Subtract, ssCtrl))
+        palette.BNClick(palette.BKicsinyit);
+    else if (shift == ssAlt && key >= '1' && key <= '6')
+        palette.SzinClick(palette.ColourButton(key - '1'));
+    else
+        return false;
+    return true;
+}
+
+void TForm1::MoveCursor(int dx, int dy, bool keepAnchor)
+{
+    const TPoint to{rindo_.Cursor.x + dx, rindo_.Cursor.y + dy};
+    if (!rindo_.Inside(to.x, to.y))
+        return;
+    Grid->HideCursor();
+    rindo_.Cursor = to;
+    if (!keepAnchor)
+        rindo_.Anchor = to;
+    Grid->ShowCursor();
+}
+
+// Page and Home/End keys repeat the plain arrows, so each step collapses the
+// selection and stops at the grid edge.
+void TForm1::Repeat(int times, int dx, int dy)
+{
+    for (int i = 0; i < times; ++i)
+        MoveCursor(dx, dy, false);
+}
+
+void TForm1::DeleteAction()
+{
+    if (rindo_.Cell(rindo_.Anchor.x, rindo_.Anchor.y).Kind == ckMargin)
+        return;
+    Grid->HideCursor();
+    rindo_.Anchor = rindo_.Cursor;
+    const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
+    switch (rindo_.Cell(x, y).Kind) {
+    case ckLetter:
+    case ckClue:
+    case ckBlack:
+        rindo_.SetKindSymmetric(x, y, ckMargin);
+        break;
+    case ckPicture:
+    case ckPicturePart: {
+        int left = x, top = y;
+        if (const TPicturePart* part = rindo_.Cell(x, y).As<TPicturePart>()) {
+            left -= part->OffsetX;
+            top -= part->OffsetY;
+        }
+        const TPictureCell* picture = rindo_.Cell(left, top).As<TPictureCell>();
+        const int wide = picture ? picture->CellsWide : 1, high = picture ? picture->CellsHigh : 1;
+        for (int row = top + high - 1; row >= top; --row)
+            for (int column = left + wide - 1; column >= left; --column) {
+                rindo_.RecordChange(0, column, row, rindo_.BeginChange(column, row, ckMargin));
+                rindo_.RedrawSquare(column, row);
+            }
+        rindo_.CloseStep();
+        break;
+    }
+    default:
+        break;
+    }
+    Grid->ShowCursor();
+}
+
+void TForm1::EnterAction()
+{
+    const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
+    if (IsPicture(rindo_.Cell(x, y).Kind))
+        return;
+    Grid->HideCursor();
+    rindo_.Anchor = rindo_.Cursor;
+    rindo_.SetKindSymmetric(x, y, rindo_.Cell(x, y).Kind == ckBlack ? ckLetter : ckBlack);
+    Grid->ShowCursor();
+}
+
+void TForm1::MakeClueSquare()
+{
+    const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
+    if (IsPicture(rindo_.Cell(x, y).Kind))
+        return;
+    Grid->HideCursor();
+    rindo_.Anchor = rindo_.Cursor;
+    if (rindo_.Cell(x, y).Kind != ckClue) {
+        rindo_.RecordChange(1, x, y, rindo_.BeginChange(x, y, ckClue));
+        rindo_.RedrawSquare(x, y);
+        rindo_.Renumber(x, y);
+        rindo_.RedrawAround(x, y);
+    }
+    Grid->ShowCursor();
+}
+
+void TForm1::FormKeyPress(char key)
+{
+    const char c = ToUpperLetters(std::string(1, key))[0];
+    switch (c) {
+    case '\r':
+        EnterAction();
+        return;
+    case 14:
+        st_.Palette->FileCommand(TFileCommand::New);
+        return;
+    case 15:
+        st_.Palette->FileCommand(TFileCommand::Load);
+        return;
+    case 16:
+        return; // printing: a window this program does not have yet
+    case 19:
+        st_.Palette->FileCommand(TFileCommand::Save);
+        return;
+    case '*':
+        Grid->OKepBetolt();
+        return;
+    case '/':
+        MakeClueSquare();
+        return;
+    default:
+        break;
+    }
+    static constexpr const char* OtherTypable = "0123456789!?:- ";
+    if (LetterStrings().UpperLetters.find(c) != std::string::npos || std::strchr(OtherTypable, c))
+        TypeCharacter(c);
+}
+
+void TForm1::TypeCharacter(char c)
+{
+    const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
+    if (IsPicture(rindo_.Cell(x, y).Kind))
+        return;
+    Grid->HideCursor();
+    rindo_.Anchor = rindo_.Cursor;
+    const bool wasLetter = rindo_.IsLetter(x, y);
+    TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
+    TNBetu& square = *rindo_.Letter(x, y);
+    square.Letter = c;
+    square.Letter2 = 0;
+    rindo_.RecordChange(1, x, y, std::move(before));
+    if (wasLetter) {
+        rindo_.RedrawSquare(x, y);
+        // Advance unless a thick line or the end of the word stops the cursor.
+        const TNBetu& typed = *rindo_.Letter(x, y);
+        if (rindo_.Direction == 1) {
+            if (typed.Borders[sideBottom].Style != edgeThick && rindo_.IsLetter(x, y + 1) && y < rindo_.Height - 1) {
+                rindo_.Cursor.y = rindo_.Anchor.y = y + 1;
+            }
+        } else if (typed.Borders[sideRight].Style != edgeThick && rindo_.IsLetter(x + 1, y) &&
+                   x < rindo_.Width - 1) {
+            rindo_.Cursor.x = rindo_.Anchor.x = x + 1;
+        }
+    } else {
+        rindo_.Renumber(x, y);
+        rindo_.RedrawAround(x, y);
+    }
+    Grid->ShowCursor();
+}
+
+} // namespace rindo

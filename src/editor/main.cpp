@@ -1,0 +1,9 @@
+#include "editor/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return rindo::RunEditor(app);
+}

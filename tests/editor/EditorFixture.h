@@ -1,0 +1,98 @@
+// A running editor for the GUI tests: every window of the program on the
+// offscreen platform, the Hungarian language in force, and modal boxes
+// answered from scripts the tests fill in.
+#pragma once
+
+#include "editor/Dialogs.h"
+#include "editor/MainWindow.h"
+#include "editor/PelkoImage.h"
+#include "editor/ToolPalette.h"
+#include "base/LanguageFile.h"
+#include "editor/Editor.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rindo::test {
+
+// The Hungarian language file's texts, read from the source once per run.
+const TLanguage& Hungarian();
+
+// Every question, file choice and colour choice takes the next scripted
+// answer; running out of answers fails the test.
+class TScriptedDialogs : public TDialogs {
+public:
+    std::deque<TAnswer> Answers;
+    std::deque<std::optional<std::string>> FileNames;
+    std::deque<std::optional<TColor>> Colors;
+    std::vector<std::string> Messages; // texts of the message boxes shown
+    std::vector<std::string> Questions;
+    std::vector<TFileDialogRequest> FileDialogs;
+    int Beeps = 0;
+
+    void Beep() override { ++Beeps; }
+    void Message(QWidget*, const std::string& text, const std::string&) override { Messages.push_back(text); }
+    TAnswer Question(QWidget*, const std::string& text, const std::string&, bool withCancel) override;
+    std::optional<std::string> OpenFileName(QWidget*, const TFileDialogRequest& request) override;
+    std::optional<std::string> SaveFileName(QWidget*, const TFileDialogRequest& request) override;
+    std::optional<TColor> ChooseColor(QWidget*, TColor) override;
+};
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the editor with these command-line arguments (the fixture starts it
+    // without any unless a test calls this first).
+    void StartWith(const std::vector<std::string>& arguments);
+    // A new empty puzzle of the given size through the new-puzzle dialog's command.
+    void NewPuzzle(int width, int height);
+
+    // Keys and characters as the user types them into the main window.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
+    // The mouse over the centre of square (x, y) of the view, or at a pixel.
+    QPoint SquareCentre(int x, int y) const;
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton);
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void ClickSquare(int x, int y) { Click(SquareCentre(x, y)); }
+    void DoubleClick(QPoint at);
+    // Right click; returns the enabled and disabled items of the context menu.
+    QList<QAction*> RightClick(QPoint at);
+    QAction* MenuItem(const QList<QAction*>& items, int languageText) const;
+    // Puts the cursor and the anchor on (x, y), as a click there would.
+    void PutCursor(int x, int y);
+
+    int CellSize() const { return editor->Renderer.CellSize; }
+    TNBetu* LetterAt(int x, int y) { return rindo().Letter(x, y); }
+    TCellKind KindAt(int x, int y) { return rindo().Cell(x, y).Kind; }
+    TRindo& rindo() { return editor->Rindo; }
+    TForm1& main() { return *editor->Main; }
+    TTool1& palette() { return *editor->Palette; }
+    TPelkoImage& grid() { return *editor->Main->Grid; }
+    std::string TempFile(const std::string& name) const;
+
+    TScriptedDialogs dialogs;
+    std::unique_ptr<TEditor> editor;
+    std::unique_ptr<QSettings> store;
+    QTemporaryDir temp;
+    bool started = false;
+};
+
+// Code page 1250 text from UTF-8 source text.
+std::string Cp(const char* utf8);
+
+} // namespace rindo::test

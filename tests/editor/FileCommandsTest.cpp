@@ -1,0 +1,230 @@
+// The file commands of the palette and the keyboard, the new-puzzle dialog and
+// the question on closing.
+#include "EditorFixture.h"
+
+#include "editor/NewPuzzleDialog.h"
+#include "files/PuzzleFile.h"
+#include "qt/QtText.h"
+#include "base/LanguageTexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+namespace rindo::test {
+namespace {
+
+class FileCommandsTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        StartWith({});
+    }
+    // A 12 × 8 puzzle with a black square at (3, 2), saved outside the editor.
+    std::string SavedPuzzle()
+    {
+        TRindo other;
+        other.NewPuzzle(12, 8);
+        other.SetKindSymmetric(3, 2, ckBlack);
+        const std::string name = TempFile("other.kvw");
+        EXPECT_TRUE(SaveToFile(other, name, ftPuzzle));
+        return name;
+    }
+};
+
+TEST_F(FileCommandsTest, SaveAsAsksForANameAndSaveUsesIt)
+{
+    Type("ab");
+    const std::string name = TempFile("puzzle.kvw");
+    dialogs.FileNames.push_back(name);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(std::filesystem::exists(name));
+    EXPECT_EQ(dialogs.FileDialogs.back().DefaultExtension, "kvw");
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(71) + "|*.kvw");
+    EXPECT_FALSE(rindo().Modified);
+    EXPECT_EQ(rindo().FileName, name);
+    EXPECT_TRUE(palette().BSave->isEnabled());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelko\u00B4s Rindo - ") + QString::fromStdString(name));
+
+    // With a name, F2 saves without asking.
+    Type("c");
+    std::filesystem::remove(name);
+    Key(Qt::Key_F2);
+    EXPECT_TRUE(std::filesystem::exists(name));
+    EXPECT_FALSE(rindo().Modified);
+}
+
+TEST_F(FileCommandsTest, ANameWithAnotherExtensionIsRefused)
+{
+    Type("a");
+    const std::string name = TempFile("puzzle.txt");
+    dialogs.FileNames.push_back(name);
+    palette().BSaveAs->click();
+    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_EQ(dialogs.Beeps, 1);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(164));
+    EXPECT_TRUE(rindo().FileName.empty());
+    EXPECT_TRUE(rindo().Modified);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveForgetsTheFileName)
+{
+    Type("a");
+    dialogs.FileNames.push_back(TempFile("missing-folder/puzzle.kvw"));
+    palette().BSaveAs->click();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(165));
+    EXPECT_TRUE(rindo().FileName.empty());
+    EXPECT_TRUE(rindo().Modified);
+}
+
+TEST_F(FileCommandsTest, LoadingOpensThePuzzleAndLaysOutTheWindowForIt)
+{
+    const std::string name = SavedPuzzle();
+    dialogs.FileNames.push_back(name);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter,
+              LanguageText(70) + "|*.kvw;*.kvs|" + LanguageText(71) + "|*.kvw|" + LanguageText(72) + "|*.kvs");
+    ASSERT_EQ(rindo().Width, 12);
+    EXPECT_EQ(KindAt(3, 2), ckBlack);
+    EXPECT_EQ(grid().width(), 12 * CellSize() + 1);
+    EXPECT_EQ(grid().height(), 8 * CellSize() + 1);
+    EXPECT_EQ(palette().LTablaFekete->text(), "1");
+    EXPECT_TRUE(grid().CursorShown());
+
+    // A file that is no puzzle: a message and a new empty 10 × 10 puzzle.
+    const std::string broken = TempFile("broken.kvw");
+    std::ofstream(broken) << "not a puzzle";
+    dialogs.FileNames.push_back(broken);
+    Key(Qt::Key_F3);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(153));
+    EXPECT_EQ(rindo().Width, 10);
+    EXPECT_EQ(rindo().Height, 10);
+    EXPECT_EQ(grid().width(), 10 * CellSize() + 1);
+}
+
+TEST_F(FileCommandsTest, LoadingAModifiedPuzzleAsksFirst)
+{
+    const std::string name = SavedPuzzle();
+    Type("x");
+    // Yes, then the save is cancelled: the old puzzle stays.
+    dialogs.Answers = {TAnswer::Yes};
+    dialogs.FileNames.push_back(std::nullopt);
+    palette().BLoad->click();
+    EXPECT_EQ(dialogs.Questions.back(), LanguageText(167));
+    EXPECT_EQ(rindo().Width, 10);
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'X');
+    // Cancel: nothing happens.
+    dialogs.Answers = {TAnswer::Cancel};
+    palette().BLoad->click();
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'X');
+    // No: loaded without saving.
+    dialogs.Answers = {TAnswer::No};
+    dialogs.FileNames.push_back(name);
+    palette().BLoad->click();
+    EXPECT_EQ(rindo().Width, 12);
+}
+
+TEST_F(FileCommandsTest, ClosingAModifiedPuzzleAsksWhetherToSave)
+{
+    QSignalSpy closed(&main(), &TForm1::Closed);
+    main().close(); // not modified: closes without a question
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(dialogs.Questions.empty());
+    main().show();
+
+    Type("a");
+    struct Case {
+        TAnswer Answer;
+        std::optional<std::string> SaveName;
+        bool Closes;
+    };
+    const Case cases[] = {
+        {TAnswer::Cancel, std::nullopt, false},
+        {TAnswer::Yes, std::nullopt, false}, // the save dialog cancelled
+        {TAnswer::No, std::nullopt, true},
+        {TAnswer::Yes, TempFile("closing.kvw"), true},
+    };
+    for (const Case& c : cases) {
+        closed.clear();
+        rindo().Modified = 1;
+        dialogs.Answers.push_back(c.Answer);
+        if (c.Answer == TAnswer::Yes)
+            dialogs.FileNames.push_back(c.SaveName);
+        main().close();
+        EXPECT_EQ(dialogs.Questions.back(), LanguageText(152));
+        EXPECT_EQ(closed.count(), c.Closes ? 1 : 0);
+        EXPECT_EQ(main().isVisible(), !c.Closes);
+        main().show();
+        rindo().FileName.clear();
+    }
+    EXPECT_TRUE(std::filesystem::exists(TempFile("closing.kvw")));
+}
+
+TEST_F(FileCommandsTest, TheNewPuzzleDialogNormalisesItsSizes)
+{
+    TFNew& dialog = *editor->NewDialog;
+    struct Case {
+        const char* Width;
+        const char* Height;
+        int ExpectedWidth, ExpectedHeight;
+    };
+    const Case cases[] = {{"3", "12", 4, 12}, {"99", "ab", 50, 4}, {"15", "7", 15, 7}};
+    for (const Case& c : cases) {
+        for (auto [field, text] : {std::pair{dialog.SX, c.Width}, std::pair{dialog.SY, c.Height}}) {
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QTest::keyClick(dialog.SY, Qt::Key_Return);
+        EXPECT_EQ(rindo().Width, c.ExpectedWidth) << c.Width;
+        EXPECT_EQ(rindo().Height, c.ExpectedHeight) << c.Height;
+    }
+    // At most two characters.
+    dialog.SX->selectAll();
+    QTest::keyClicks(dialog.SX, "123");
+    EXPECT_EQ(dialog.SX->text(), "12");
+}
+
+TEST_F(FileCommandsTest, NewPuzzleKeepsZoomSymmetryAndViewAndEscapeKeepsThePuzzle)
+{
+    palette().BNagyit->click();
+    palette().BSz180->click();
+    palette().BVFeladvany->click();
+    Type("q");
+    dialogs.Answers = {TAnswer::No};
+    // The dialog is modal: fill it in once it is open.
+    QTimer::singleShot(0, [this] {
+        TFNew& dialog = *editor->NewDialog;
+        dialog.SX->SetNumber(6);
+        dialog.SY->SetNumber(5);
+        dialog.BNewOk->click();
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Questions.back(), LanguageText(168));
+    EXPECT_EQ(rindo().Width, 6);
+    EXPECT_EQ(rindo().Height, 5);
+    EXPECT_EQ(editor->State.ZoomLevel, 3);
+    EXPECT_EQ(rindo().Symmetry, 2);
+    EXPECT_EQ(rindo().View, PuzzleView);
+    EXPECT_EQ(grid().width(), 6 * CellSize() + 1);
+
+    Type("w");
+    QTimer::singleShot(0, [this] { QTest::keyClick(editor->NewDialog.get(), Qt::Key_Escape); });
+    dialogs.Answers = {TAnswer::No};
+    palette().BNew->click();
+    EXPECT_EQ(rindo().Width, 6);
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'W');
+}
+
+} // namespace
+} // namespace rindo::test

@@ -1,0 +1,154 @@
+// Start-up: window positions kept between runs, the file on the command line,
+// the first view, the about box.
+#include "EditorFixture.h"
+
+#include "editor/NewPuzzleDialog.h"
+#include "files/PuzzleFile.h"
+#include "qt/QtText.h"
+#include "render/Renderer.h"
+#include "base/LanguageTexts.h"
+#include "editor/AboutBox.h"
+#include "editor/WindowPositions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace rindo::test {
+namespace {
+
+using StartupTest = EditorTest;
+
+TEST_F(StartupTest, TheFirstViewIsANewPuzzleAtZoomLevelTwoWithoutSymmetryInFullView)
+{
+    rindo().Symmetry = 3;
+    StartWith({});
+    EXPECT_EQ(rindo().Width, 10);
+    EXPECT_EQ(rindo().Height, 10);
+    EXPECT_EQ(rindo().Direction, 0);
+    EXPECT_EQ(editor->State.ZoomLevel, 2);
+    EXPECT_EQ(CellSize(), editor->State.ZoomSizes[2]);
+    EXPECT_EQ(rindo().Symmetry, 0);
+    EXPECT_EQ(rindo().View, FullView);
+    EXPECT_TRUE(grid().CursorShown());
+    EXPECT_FALSE(rindo().Modified);
+    EXPECT_EQ(LetterAt(0, 0)->Number, 1);
+    // The about box is a dialog now, with the build and the two free texts.
+    EXPECT_EQ(editor->About->LUzenet->text(), QStringLiteral("Build 3.0.0"));
+    EXPECT_EQ(editor->About->height(), 260);
+    EXPECT_EQ(editor->About->Label1->text(), FromCp1250(Hungarian().Captions[311]));
+    EXPECT_FALSE(editor->About->Img->isVisibleTo(editor->About.get()));
+}
+
+TEST_F(StartupTest, WithoutSavedPositionsThePaletteOpensAtTheTopRightCorner)
+{
+    StartWith({});
+    const QSize screen = main().ScreenSize();
+    // Placed before it is shown, when its frame is not known yet.
+    EXPECT_EQ(palette().x(), screen.width() - palette().width());
+    EXPECT_EQ(palette().y(), 0);
+    EXPECT_EQ(main().pos(), QPoint(0, 0));
+}
+
+TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
+{
+    const QSize screen = main().ScreenSize();
+    store->beginGroup("Settings");
+    store->setValue("FFormLeft", 40);
+    store->setValue("FFormTop", 30);
+    store->setValue("FToolLeft", screen.width() + 700); // saved on a larger screen
+    store->setValue("FToolTop", 20);
+    store->setValue("FNewLeft", 15);
+    store->setValue("FNewTop", screen.height());
+    store->endGroup();
+    StartWith({});
+    EXPECT_EQ(main().pos(), QPoint(40, 30));
+    EXPECT_EQ(palette().pos(), QPoint(0, 20));
+    EXPECT_EQ(editor->NewDialog->pos(), QPoint(15, 0));
+
+    palette().move(123, 45);
+    WriteWindowPositions(*store, editor->PlacedWindows());
+    store->beginGroup("Settings");
+    EXPECT_EQ(store->value("FToolLeft").toInt(), 123);
+    EXPECT_EQ(store->value("FToolTop").toInt(), 45);
+    EXPECT_EQ(store->value("FFormLeft").toInt(), 40);
+    // Windows the program does not have keep no values.
+    EXPECT_FALSE(store->contains("FClueLeft"));
+    store->endGroup();
+}
+
+TEST_F(StartupTest, EscapeStopsTheCreditsAndBringsTheAboutBoxBack)
+{
+    StartWith({});
+    TFAbout& about = *editor->About;
+    QTimer::singleShot(50, [&about] {
+        EXPECT_TRUE(about.AnimationRunning());
+        EXPECT_TRUE(about.Img->isVisibleTo(&about));
+        EXPECT_FALSE(about.Button1->isVisibleTo(&about));
+        QTest::keyClick(&about, Qt::Key_Escape);
+    });
+    // A double click of the right button on the logo with Shift and Ctrl held.
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(20, 20), about.Image1->mapToGlobal(QPointF(20, 20)),
+                      Qt::RightButton, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::sendEvent(about.Image1, &click);
+    EXPECT_FALSE(about.AnimationRunning());
+    EXPECT_TRUE(about.Button1->isVisibleTo(&about));
+    EXPECT_TRUE(about.Image1->isVisibleTo(&about));
+    EXPECT_FALSE(about.Img->isVisibleTo(&about));
+    EXPECT_FALSE(about.LUzenet->isVisibleTo(&about));
+    EXPECT_EQ(about.result(), 0); // the box did not close
+}
+
+TEST_F(StartupTest, PositionValueNames)
+{
+    EXPECT_EQ(PositionValueName(pwTool, false), "FToolLeft");
+    EXPECT_EQ(PositionValueName(pwMeghatarozasok, true), "FMeghatarozasokTop");
+    EXPECT_EQ(PositionValueName(pwDataBase, true), "FDataBaseTop");
+}
+
+TEST_F(StartupTest, APuzzleOrStyleFileOnTheCommandLineIsOpened)
+{
+    TRindo other;
+    other.NewPuzzle(14, 9);
+    other.BackgroundColor = 0x123456;
+    const std::string puzzle = TempFile("Rejtveny.KvW");
+    ASSERT_TRUE(SaveToFile(other, puzzle, ftPuzzle));
+    StartWith({puzzle});
+    EXPECT_EQ(rindo().Width, 14);
+    EXPECT_EQ(rindo().FileName, puzzle); // the name as given
+    EXPECT_EQ(grid().width(), 14 * CellSize() + 1);
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(StartupTest, AStyleFileOnTheCommandLineIsLoadedLikeAPuzzle)
+{
+    TRindo other;
+    other.NewPuzzle(10, 10);
+    other.BackgroundColor = 0x123456;
+    const std::string style = TempFile("colours.kvs");
+    ASSERT_TRUE(SaveToFile(other, style, ftStyle));
+    StartWith({style});
+    EXPECT_EQ(rindo().BackgroundColor, 0x123456);
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(StartupTest, OtherArgumentsAreIgnoredAndAFailedLoadGivesAnEmptyPuzzle)
+{
+    editor->OpenCommandLineFile({TempFile("notes.txt")});
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(rindo().FileName.empty());
+
+    // The test looks for the extension anywhere in the name, folders included.
+    StartWith({TempFile("old.kvw.d/missing")});
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(153));
+    EXPECT_EQ(dialogs.Beeps, 1);
+    EXPECT_EQ(rindo().Width, 10);
+    EXPECT_EQ(rindo().Height, 10);
+}
+
+} // namespace
+} // namespace rindo::test
