@@ -1,8 +1,10 @@
 // The info command's readable summary: file type, sizes, the main settings, a
 // text picture of the grid, the page items and the definition lists.
+#include "cli/FieldPattern.h"
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
 
+#include "model/SettingFields.h"
 #include "base/Cp1250.h"
 
 #include <string>
@@ -16,9 +18,19 @@ void Line(std::string& out, const std::string& label, const std::string& value)
     out += label + ": " + value + "\n";
 }
 
-void Line(std::string& out, const std::string& label, int value)
+// Summary lines made of settings and marker counters.
+const char* const SettingsLines[] = {
+    "Arrow style: {StyleName}",
+    "Fonts: {LetterFont} / {NumberFont} / {MarkFont} / {ClueFont}",
+    "Letter, number, marker size: {LetterSize}, {NumberSize}, {MarkSize}",
+    "Lines (thin, thick, dashes): {ThinLine}, {ThickLine}, {DashCount}",
+    "Clue rows: {ClueRows}",
+    "Next marker numbers: {NextMarkNumber}, {NextCircleNumber}",
+};
+
+std::string SettingsLine(std::string_view pattern, const TRindo& r)
 {
-    Line(out, label, std::to_string(value));
+    return FilledPattern(pattern, r, PuzzleSettingFields, MarkerCounterFields) + "\n";
 }
 
 // Two columns per square: its letters, or a mark for the other kinds.
@@ -81,15 +93,12 @@ std::string PuzzleType(const TRindo& r)
 
 void PageItems(std::string& out, const TRindo& r)
 {
-    out += "Page " + std::to_string(r.PageWidth) + " x " + std::to_string(r.PageHeight) + ", items:\n";
-    for (size_t i = 0; i < r.PageItems.size(); ++i) {
-        const TPageItem& item = r.PageItems[i];
-        out += "  " + std::to_string(i + 1) + ": page " + std::to_string(item.Page) + " at (" +
-               std::to_string(item.Left) + ", " + std::to_string(item.Top) + ") size " +
-               std::to_string(item.Width) + " x " + std::to_string(item.Height) + ", " +
-               Cp1250ToUtf8(item.FontName) + " " + std::to_string(item.FontSize) + "pt \"" +
-               Cp1250ToUtf8(item.Text) + "\"\n";
-    }
+    out += FilledPattern("Page {PageWidth} x {PageHeight}, items:\n", r, PageSizeFields);
+    for (size_t i = 0; i < r.PageItems.size(); ++i)
+        out += "  " + std::to_string(i + 1) + ": " +
+               FilledPattern("page {Page} at ({Left}, {Top}) size {Width} x {Height}, {FontName} {FontSize}pt "
+                             "\"{Text}\"\n",
+                             r.PageItems[i], FieldsOf<TPageItem>);
 }
 
 } // namespace
@@ -98,16 +107,10 @@ std::string PuzzleSummary(const TRindo& r, const TPuzzleFileHeader& header)
 {
     std::string out;
     Line(out, "File type", FileTypeName(header.Type));
-    Line(out, "Size", std::to_string(r.Width) + " x " + std::to_string(r.Height));
+    out += SettingsLine("Size: {Width} x {Height}", r);
     Line(out, "Puzzle type", PuzzleType(r));
-    Line(out, "Arrow style", Cp1250ToUtf8(r.StyleName));
-    Line(out, "Fonts", Cp1250ToUtf8(r.LetterFont + " / " + r.NumberFont + " / " + r.MarkFont + " / " + r.ClueFont));
-    Line(out, "Letter, number, marker size", std::to_string(r.LetterSize) + ", " + std::to_string(r.NumberSize) +
-                                                 ", " + std::to_string(r.MarkSize));
-    Line(out, "Lines (thin, thick, dashes)", std::to_string(r.ThinLine) + ", " + std::to_string(r.ThickLine) +
-                                                 ", " + std::to_string(r.DashCount));
-    Line(out, "Clue rows", r.ClueRows);
-    Line(out, "Next marker numbers", std::to_string(r.NextMarkNumber) + ", " + std::to_string(r.NextCircleNumber));
+    for (const char* pattern : SettingsLines)
+        out += SettingsLine(pattern, r);
     Grid(out, r);
     PageItems(out, r);
     List(out, "Across", r.AcrossList);

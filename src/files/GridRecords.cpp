@@ -1,6 +1,8 @@
 #include "files/GridRecords.h"
 
 #include "files/PictureNames.h"
+#include "files/StoredValues.h"
+#include "model/RecordFields.h"
 
 #include <variant>
 
@@ -11,121 +13,33 @@ namespace {
 // A style file's clue squares all read this text.
 const char* const BlankClueText = "Clue";
 
+// Picture names are stored relative to the puzzle's folder; every other
+// field as its plain value.
 struct RecordReader {
     TPuzzleInput& in;
     const std::string& folder;
 
-    void operator()(TNBetu& c) const
-    {
-        for (TBorder& b : c.Borders) {
-            in.Byte(b.Style);
-            in.Byte(b.Shown);
-        }
-        in.Int(c.Color);
-        in.Char(c.Letter);
-        in.Char(c.Letter2);
-        in.Byte(c.Given);
-        in.String(c.FontName);
-        in.Int(c.Reserved);
-        in.Byte(c.Circle);
-        in.Int(c.MarkNumber);
-        in.Int(c.CircleNumber);
-        in.Int(c.Number);
-        in.Byte(c.NumberShown);
-        in.Byte(c.AcrossStart);
-        in.String(c.AcrossDefinition);
-        in.Byte(c.DownStart);
-        in.String(c.DownDefinition);
-        in.Byte(c.Turn);
-    }
-    void operator()(TClueSquare& c) const
-    {
-        in.String(c.Text);
-        in.String(c.FontName);
-        in.Int(c.Color);
-        in.Byte(c.Rows);
-        in.Byte(c.Arrows);
-        in.Byte(c.HAlign);
-        in.Byte(c.VAlign);
-    }
-    void operator()(TBlackSquare& c) const { in.Byte(c.Hidden); }
+    template <class Record> void operator()(Record& record) const { ReadValue(in, record); }
     void operator()(TPictureCell& c) const
     {
-        std::string stored;
-        in.String(stored);
+        ReadValue(in, c);
         if (in.Ok())
-            c.FileName = LoadedPictureName(stored, folder);
-        in.Int(c.CellsWide);
-        in.Int(c.CellsHigh);
-        in.Int(c.Color);
-        in.Byte(c.HAlign);
-        in.Byte(c.VAlign);
-        in.Byte(c.FitMode);
-        in.Double(c.Scale);
+            c.FileName = LoadedPictureName(c.FileName, folder);
     }
-    void operator()(TPicturePart& c) const
-    {
-        in.Int(c.OffsetX);
-        in.Int(c.OffsetY);
-    }
-    void operator()(TMarginCell& c) const { in.Int(c.Color); }
 };
 
 struct RecordWriter {
     TPuzzleOutput& out;
     const std::string& folder;
 
-    void operator()(const TNBetu& c) const
-    {
-        for (const TBorder& b : c.Borders) {
-            out.Byte(b.Style);
-            out.Byte(b.Shown);
-        }
-        out.Int(c.Color);
-        out.Char(c.Letter);
-        out.Char(c.Letter2);
-        out.Byte(c.Given);
-        out.String(c.FontName);
-        out.Int(c.Reserved);
-        out.Byte(c.Circle);
-        out.Int(c.MarkNumber);
-        out.Int(c.CircleNumber);
-        out.Int(c.Number);
-        out.Byte(c.NumberShown);
-        out.Byte(c.AcrossStart);
-        out.String(c.AcrossDefinition);
-        out.Byte(c.DownStart);
-        out.String(c.DownDefinition);
-        out.Byte(c.Turn);
-    }
-    void operator()(const TClueSquare& c) const
-    {
-        out.String(c.Text);
-        out.String(c.FontName);
-        out.Int(c.Color);
-        out.Byte(c.Rows);
-        out.Byte(c.Arrows);
-        out.Byte(c.HAlign);
-        out.Byte(c.VAlign);
-    }
-    void operator()(const TBlackSquare& c) const { out.Byte(c.Hidden); }
+    template <class Record> void operator()(const Record& record) const { WriteValue(out, record); }
     void operator()(const TPictureCell& c) const
     {
-        out.String(c.FileName.empty() ? std::string() : StoredPictureName(c.FileName, folder));
-        out.Int(c.CellsWide);
-        out.Int(c.CellsHigh);
-        out.Int(c.Color);
-        out.Byte(c.HAlign);
-        out.Byte(c.VAlign);
-        out.Byte(c.FitMode);
-        out.Double(c.Scale);
+        TPictureCell stored = c;
+        if (!c.FileName.empty())
+            stored.FileName = StoredPictureName(c.FileName, folder);
+        WriteValue(out, stored);
     }
-    void operator()(const TPicturePart& c) const
-    {
-        out.Int(c.OffsetX);
-        out.Int(c.OffsetY);
-    }
-    void operator()(const TMarginCell& c) const { out.Int(c.Color); }
 };
 
 struct Blanker {

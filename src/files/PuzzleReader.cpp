@@ -8,7 +8,9 @@
 #include "files/PuzzleFileHeaders.h"
 #include "files/PuzzleStreams.h"
 #include "files/SettingsBlock.h"
+#include "files/StoredValues.h"
 #include "model/Rindo.h"
+#include "model/SettingFields.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +39,7 @@ void ReadPuzzleContent(TPuzzleInput& in, TRindo& r, TFileVersion version, const 
     ReadGrid(in, r, folder);
     if (!MendPictureBlocks(r))
         in.Fail();
-    in.Int(r.NextMarkNumber);
-    in.Int(r.NextCircleNumber);
+    ReadFields(in, r, MarkerCounterFields);
     r.ResetMargin();
 }
 

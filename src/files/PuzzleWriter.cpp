@@ -7,7 +7,9 @@
 #include "files/PuzzleFileHeaders.h"
 #include "files/PuzzleStreams.h"
 #include "files/SettingsBlock.h"
+#include "files/StoredValues.h"
 #include "model/Rindo.h"
+#include "model/SettingFields.h"
 #include "base/AtomicFile.h"
 
 #include <random>
@@ -32,8 +34,8 @@ void WritePuzzleContent(TPuzzleOutput& out, const TRindo& r, TFileType type, con
     const bool style = type == ftStyle;
     WriteSettingsBlock(out, r);
     WriteGrid(out, r, folder, style);
-    out.Int(style ? 1 : r.NextMarkNumber);
-    out.Int(style ? 1 : r.NextCircleNumber);
+    // A style file starts its markers afresh.
+    ForEachField(MarkerCounterFields, [&](const auto& field) { WriteValue(out, style ? 1 : r.*field.Member); });
 }
 
 } // namespace

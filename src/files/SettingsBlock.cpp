@@ -1,68 +1,86 @@
 #include "files/SettingsBlock.h"
 
+#include "files/StoredValues.h"
+#include "model/SettingFields.h"
+
+#include <algorithm>
+#include <string_view>
+
 namespace rindo {
 
 namespace {
 
 inline constexpr int32_t MinFileGridSize = 3;
-// 2.x blocks kept five strings where 3.0 keeps the style and weights texts.
+// 2.x blocks kept five strings where 3.0 keeps the style name, the arrow
+// style and the lexicon weights text.
 inline constexpr int LegacyDiscardedStrings = 5;
 
-void ReadPuzzleType(TPuzzleInput& in, TRindo& r, TFileVersion version)
+struct SettingsInput {
+    TPuzzleInput& in;
+    TRindo& r;
+    TFileVersion version;
+
+    bool Legacy() const { return version != TFileVersion::v30; }
+};
+
+void ReadWordListExtra(SettingsInput& s)
 {
-    in.Byte(r.TypeGeneral);
-    in.Byte(r.TypeItalian);
-    in.Byte(r.ItalianCombined);
-    in.Int(r.ItalianAcrossMode);
-    in.Int(r.ItalianDownMode);
-    in.Int(r.RowLabelStyle);
-    in.Int(r.ColumnLabelStyle);
-    in.Byte(r.TypeWordList);
-    in.Byte(r.WordListSorted);
-    in.Byte(r.WordListCapitals);
-    if (version == TFileVersion::v20) {
-        // The 2.0 block held four raw bytes here instead of a string.
-        in.Skip(4);
-        if (in.Ok())
-            r.WordListExtra.clear();
-    } else {
-        in.String(r.WordListExtra);
+    if (s.version != TFileVersion::v20) {
+        s.in.String(s.r.WordListExtra);
+        return;
     }
-    in.Byte(r.CapitalInitial);
-    in.Byte(r.AllCapitals);
-    in.Byte(r.FullStop);
+    // The 2.0 block held four raw bytes here instead of a string.
+    s.in.Skip(4);
+    if (s.in.Ok())
+        s.r.WordListExtra.clear();
+}
+
+bool ValidGridSize(int32_t size)
+{
+    return size >= MinFileGridSize && size <= MaxPuzzleSize;
 }
 
 // A size that was not read, or is out of range, leaves an empty grid: the
 // grid loop and everything after it must never see a stray value.
-void ReadGridSize(TPuzzleInput& in, TRindo& r)
+void ReadHeightAndCheckSize(SettingsInput& s)
 {
-    int32_t width = 0;
-    int32_t height = 0;
-    in.Int(width);
-    in.Int(height);
-    const bool valid = in.Ok() && width >= MinFileGridSize && width <= MaxPuzzleSize &&
-                       height >= MinFileGridSize && height <= MaxPuzzleSize;
-    r.Width = valid ? width : 0;
-    r.Height = valid ? height : 0;
-    if (!valid)
-        in.Fail();
+    s.in.Int(s.r.Height);
+    if (s.in.Ok() && ValidGridSize(s.r.Width) && ValidGridSize(s.r.Height))
+        return;
+    s.r.Width = 0;
+    s.r.Height = 0;
+    s.in.Fail();
 }
 
-void ReadStyleTexts(TPuzzleInput& in, TRindo& r, TFileVersion version)
+void ReadStyleName(SettingsInput& s)
 {
-    if (version != TFileVersion::v30) {
-        std::string ignored;
-        for (int i = 0; i < LegacyDiscardedStrings; ++i)
-            in.String(ignored);
+    if (!s.Legacy()) {
+        s.in.String(s.r.StyleName);
         return;
     }
-    in.String(r.StyleName);
-    in.String(r.ArrowStyle);
+    std::string ignored;
+    for (int i = 0; i < LegacyDiscardedStrings; ++i)
+        s.in.String(ignored);
+}
+
+// The weights text follows the arrow style and goes to the lexicon engine at
+// once (dropped without one). A 2.x block has neither: both are among the
+// discarded strings.
+void ReadArrowStyleAndWeights(SettingsInput& s)
+{
+    if (s.Legacy())
+        return;
+    s.in.String(s.r.ArrowStyle);
     std::string weights;
-    in.String(weights);
-    if (in.Ok() && r.Lexicon)
-        r.Lexicon->SetLexiconWeightsText(weights);
+    s.in.String(weights);
+    if (s.in.Ok() && s.r.Lexicon)
+        s.r.Lexicon->SetLexiconWeightsText(weights);
+}
+
+void WriteArrowStyleAndWeights(TPuzzleOutput& out, const TRindo& r)
+{
+    out.String(r.ArrowStyle);
+    out.String(r.Lexicon ? r.Lexicon->GetLexiconWeightsText() : std::string());
 }
 
 // Sizes of the 2.x blocks were stored as divisors of the square size.
@@ -76,108 +94,96 @@ int32_t FractionSizeFromLegacy(int32_t stored)
     return stored == 0 ? 200 : 1000 / stored;
 }
 
-void ReadSize(TPuzzleInput& in, int32_t& size, bool legacy, int32_t (*fromLegacy)(int32_t))
+void ReadSize(SettingsInput& s, int32_t& size, int32_t (*fromLegacy)(int32_t))
 {
     int32_t stored = 0;
-    in.Int(stored);
-    if (in.Ok())
-        size = legacy ? fromLegacy(stored) : stored;
+    s.in.Int(stored);
+    if (s.in.Ok())
+        size = s.Legacy() ? fromLegacy(stored) : stored;
 }
 
-void ReadViewOptions(TPuzzleInput& in, TViewOptions& v)
+void ReadLetterSize(SettingsInput& s)
 {
-    for (uint8_t* field : {&v.ShowColors, &v.LineMode, &v.GivenOnly, &v.NumberMode, &v.HideMarkers,
-                           &v.ConcealBlacks, &v.HideArrows, &v.HideClues})
-        in.Byte(*field);
+    ReadSize(s, s.r.LetterSize, LetterSizeFromLegacy);
 }
 
-void ReadClueRows(TPuzzleInput& in, TRindo& r)
+void ReadNumberSize(SettingsInput& s)
 {
-    in.Byte(r.ClueRows);
+    ReadSize(s, s.r.NumberSize, FractionSizeFromLegacy);
+}
+
+void ReadMarkSize(SettingsInput& s)
+{
+    ReadSize(s, s.r.MarkSize, FractionSizeFromLegacy);
+}
+
+void ReadClueRows(SettingsInput& s)
+{
+    s.in.Byte(s.r.ClueRows);
     // Clue squares divide their height by this count; a zero can only come
     // from a damaged file.
-    if (in.Ok() && r.ClueRows == 0) {
-        r.ClueRows = 5;
-        in.Fail();
+    if (s.in.Ok() && s.r.ClueRows == 0) {
+        s.r.ClueRows = 5;
+        s.in.Fail();
     }
+}
+
+template <class Hook> struct FieldHook {
+    std::string_view Field;
+    Hook Run;
+};
+using ReadHook = FieldHook<void (*)(SettingsInput&)>;
+using WriteHook = FieldHook<void (*)(TPuzzleOutput&, const TRindo&)>;
+
+// The settings whose stored form is not their plain value, by field name;
+// each hook reads or writes the whole field in place of the plain value.
+inline constexpr ReadHook ReadHooks[] = {
+    {"WordListExtra", ReadWordListExtra},
+    {"Height", ReadHeightAndCheckSize},
+    {"StyleName", ReadStyleName},
+    {"ArrowStyle", ReadArrowStyleAndWeights},
+    {"LetterSize", ReadLetterSize},
+    {"NumberSize", ReadNumberSize},
+    {"MarkSize", ReadMarkSize},
+    {"ClueRows", ReadClueRows},
+};
+inline constexpr WriteHook WriteHooks[] = {
+    {"ArrowStyle", WriteArrowStyleAndWeights},
+};
+
+template <class Hook, size_t N> constexpr bool AllListed(const Hook (&hooks)[N])
+{
+    return std::ranges::all_of(hooks, [](const Hook& hook) { return HasField(PuzzleSettingFields, hook.Field); });
+}
+static_assert(AllListed(ReadHooks) && AllListed(WriteHooks), "a hook names a field the settings list lacks");
+
+template <class Hook, size_t N> const Hook* HookFor(const Hook (&hooks)[N], std::string_view field)
+{
+    const auto found = std::ranges::find(hooks, field, &Hook::Field);
+    return found == std::end(hooks) ? nullptr : found;
 }
 
 } // namespace
 
 void ReadSettingsBlock(TPuzzleInput& in, TRindo& r, TFileVersion version)
 {
-    const bool legacy = version != TFileVersion::v30;
-    ReadPuzzleType(in, r, version);
-    ReadGridSize(in, r);
-    in.Int(r.BackgroundColor);
-    in.Int(r.ThinLine);
-    in.Int(r.ThickLine);
-    in.Int(r.DashCount);
-    ReadStyleTexts(in, r, version);
-    in.Int(r.BlackColor);
-    in.Int(r.LineColor);
-    in.String(r.LetterFont);
-    in.Int(r.LetterColor);
-    ReadSize(in, r.LetterSize, legacy, LetterSizeFromLegacy);
-    in.String(r.NumberFont);
-    in.Int(r.NumberColor);
-    ReadSize(in, r.NumberSize, legacy, FractionSizeFromLegacy);
-    in.String(r.MarkFont);
-    ReadSize(in, r.MarkSize, legacy, FractionSizeFromLegacy);
-    in.Int(r.MarkColor);
-    in.Int(r.CircleColor);
-    in.Int(r.ArrowColor);
-    in.String(r.ClueFont);
-    in.Int(r.ClueColor);
-    ReadClueRows(in, r);
-    ReadViewOptions(in, r.SolutionView);
+    SettingsInput input{in, r, version};
+    ForEachField(PuzzleSettingFields, [&](const auto& field) {
+        if (const ReadHook* hook = HookFor(ReadHooks, field.Name))
+            hook->Run(input);
+        else
+            ReadValue(in, r.*field.Member);
+    });
 }
 
 void WriteSettingsBlock(TPuzzleOutput& out, const TRindo& r)
 {
-    out.Byte(r.TypeGeneral);
-    out.Byte(r.TypeItalian);
-    out.Byte(r.ItalianCombined);
-    out.Int(r.ItalianAcrossMode);
-    out.Int(r.ItalianDownMode);
-    out.Int(r.RowLabelStyle);
-    out.Int(r.ColumnLabelStyle);
-    out.Byte(r.TypeWordList);
-    out.Byte(r.WordListSorted);
-    out.Byte(r.WordListCapitals);
-    out.String(r.WordListExtra);
-    out.Byte(r.CapitalInitial);
-    out.Byte(r.AllCapitals);
-    out.Byte(r.FullStop);
-    out.Int(r.Width);
-    out.Int(r.Height);
-    out.Int(r.BackgroundColor);
-    out.Int(r.ThinLine);
-    out.Int(r.ThickLine);
-    out.Int(r.DashCount);
-    out.String(r.StyleName);
-    out.String(r.ArrowStyle);
-    out.String(r.Lexicon ? r.Lexicon->GetLexiconWeightsText() : std::string());
-    out.Int(r.BlackColor);
-    out.Int(r.LineColor);
-    out.String(r.LetterFont);
-    out.Int(r.LetterColor);
-    out.Int(r.LetterSize);
-    out.String(r.NumberFont);
-    out.Int(r.NumberColor);
-    out.Int(r.NumberSize);
-    out.String(r.MarkFont);
-    out.Int(r.MarkSize);
-    out.Int(r.MarkColor);
-    out.Int(r.CircleColor);
-    out.Int(r.ArrowColor);
-    out.String(r.ClueFont);
-    out.Int(r.ClueColor);
-    out.Byte(r.ClueRows);
-    const TViewOptions& v = r.SolutionView;
-    for (uint8_t field : {v.ShowColors, v.LineMode, v.GivenOnly, v.NumberMode, v.HideMarkers, v.ConcealBlacks,
-                          v.HideArrows, v.HideClues})
-        out.Byte(field);
+    ForEachField(PuzzleSettingFields, [&](const auto& field) {
+        if (const WriteHook* hook = HookFor(WriteHooks, field.Name))
+            hook->Run(out, r);
+        else
+            WriteValue(out, r.*field.Member);
+    });
 }
 
 } // namespace rindo
