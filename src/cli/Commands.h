@@ -1,19 +1,20 @@
-// Entry points of the rindo-cli commands; args excludes the command name.
-// Each returns the process exit status (0 ok, 1 failure, 2 usage error).
+// The rindo-cli commands. Each adds itself, with its options, arguments and
+// action, as a subcommand of the program's command line.
 #pragma once
 
-#include <string>
-#include <vector>
+namespace CLI {
+class App;
+}
 
 namespace rindo::cli {
 
-int Lng(const std::vector<std::string>& args);
-int New(const std::vector<std::string>& args);
-int Info(const std::vector<std::string>& args);
-int Convert(const std::vector<std::string>& args);
-int Export(const std::vector<std::string>& args);
-int Lexicon(const std::vector<std::string>& args);
-int Fill(const std::vector<std::string>& args);
-int Suggest(const std::vector<std::string>& args);
+void AddLngCommand(CLI::App& app);
+void AddLexiconCommand(CLI::App& app);
+void AddFillCommand(CLI::App& app);
+void AddSuggestCommand(CLI::App& app);
+void AddNewCommand(CLI::App& app);
+void AddInfoCommand(CLI::App& app);
+void AddConvertCommand(CLI::App& app);
+void AddExportCommand(CLI::App& app);
 
 } // namespace rindo::cli

@@ -1,6 +1,6 @@
 // convert: loads a puzzle, style or printer-style file and saves it again in
 // the current format, optionally as another file type.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PuzzleLoading.h"
 
@@ -8,29 +8,51 @@
 #include "lexicon/GDB.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace rindo::cli {
 
-int Convert(const std::vector<std::string>& arguments)
+namespace {
+
+struct TConvertArguments {
+    std::string input;
+    std::string output;
+    std::optional<TFileType> type; // the input's when not given
+};
+
+int Convert(const TConvertArguments& a)
 {
-    std::vector<std::string> args = arguments;
-    const auto typeName = TakeOption(args, "--type");
-    const auto type = typeName ? FileTypeFromName(*typeName) : std::nullopt;
-    if (args.size() != 2 || (typeName && !type)) {
-        std::fprintf(stderr, "rindo-cli convert: expected IN OUT [--type puzzle|style|printer-style]\n");
-        return 2;
-    }
     TGDB lexicon;
     TRindo puzzle;
     puzzle.Lexicon = &lexicon;
-    const auto header = LoadPuzzleFile("convert", args[0], puzzle);
+    const auto header = LoadPuzzleFile("convert", a.input, puzzle);
     if (!header)
         return 1;
-    if (!SaveToFile(puzzle, args[1], type.value_or(header->Type))) {
-        std::fprintf(stderr, "rindo-cli convert: cannot write %s\n", args[1].c_str());
+    if (!SaveToFile(puzzle, a.output, a.type.value_or(header->Type))) {
+        std::fprintf(stderr, "rindo-cli convert: cannot write %s\n", a.output.c_str());
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+void AddConvertCommand(CLI::App& app)
+{
+    CLI::App& command = *app.add_subcommand(
+        "convert", "Loads a puzzle, style or printer-style file and saves it in the current format");
+    auto a = std::make_shared<TConvertArguments>();
+    command.add_option("IN", a->input, "File to load")->required();
+    command.add_option("OUT", a->output, "File to write")->required();
+    std::vector<std::string> typeNames;
+    for (int type = ftPuzzle; type <= ftPrinterStyle; ++type)
+        typeNames.push_back(FileTypeName(TFileType(type)));
+    AddChoice(command, "--type", typeNames, [a](int type) { a->type = TFileType(type); },
+              "Type of file to write; the loaded file's type when not given");
+    OnRun(command, [a] { return Convert(*a); });
 }
 
 } // namespace rindo::cli

@@ -1,6 +1,6 @@
 // export: renders a puzzle in one of the three views and writes it as a picture
 // (bitmap, GIF, JPEG, PNG, metafile, SVG or PDF, by the output's extension).
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PuzzleLoading.h"
 
@@ -14,28 +14,20 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace rindo::cli {
 
 namespace {
 
-const char* const Usage = "rindo-cli export: expected FILE -o OUT [--view full|puzzle|solution] [--cell PIXELS] "
-                          "[--bpp 4|8|24]\n";
-
-std::optional<int> ViewButton(const std::string& name)
-{
-    const char* const Names[] = {"full", "puzzle", "solution"};
-    for (int button = 0; button < 3; ++button)
-        if (name == Names[button])
-            return button;
-    return std::nullopt;
-}
-
-std::optional<int> BitsPerPixel(const std::string& text)
-{
-    const auto bits = IntegerIn(text, 4, 24);
-    return bits && (*bits == 4 || *bits == 8 || *bits == 24) ? bits : std::nullopt;
-}
+struct TExportArguments {
+    std::string file;
+    std::string output;
+    int view = 1; // puzzle
+    int cell = 32;
+    int bits = 24;
+};
 
 // Fonts and image plugins need a GUI application; the command draws off screen.
 std::unique_ptr<QGuiApplication> StartOffscreenApplication()
@@ -50,41 +42,52 @@ std::unique_ptr<QGuiApplication> StartOffscreenApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-} // namespace
-
-int Export(const std::vector<std::string>& arguments)
+int Export(const TExportArguments& a)
 {
-    std::vector<std::string> args = arguments;
-    const auto out = TakeOption(args, "-o");
-    const auto view = ViewButton(TakeOption(args, "--view").value_or("puzzle"));
-    const auto cell = IntegerIn(TakeOption(args, "--cell").value_or("32"), 32, 512);
-    const auto bits = BitsPerPixel(TakeOption(args, "--bpp").value_or("24"));
-    if (!out || args.size() != 1 || !view || !cell || !bits) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
-    const auto format = ImageFormatForFile(*out);
+    const auto format = ImageFormatForFile(a.output);
     if (!format) {
-        std::fprintf(stderr, "rindo-cli export: %s: use .bmp, .gif, .jpg, .png, .wmf, .svg or .pdf\n", out->c_str());
+        std::fprintf(stderr, "rindo-cli export: %s: use .bmp, .gif, .jpg, .png, .wmf, .svg or .pdf\n",
+                     a.output.c_str());
         return 1;
     }
     TGDB lexicon;
     TRindo puzzle;
     puzzle.Lexicon = &lexicon;
-    if (!LoadPuzzleFile("export", args[0], puzzle))
+    if (!LoadPuzzleFile("export", a.file, puzzle))
         return 1;
     puzzle.Renumber(-1, -1);
-    puzzle.ApplyViewButton(*view);
+    puzzle.ApplyViewButton(a.view);
 
     const auto application = StartOffscreenApplication();
     TQtPictureLoader loader;
     TRenderer renderer(puzzle, &loader);
-    renderer.SetCellSize(*cell);
-    if (!WritePicture(renderer, *format, *bits, *out)) {
-        std::fprintf(stderr, "rindo-cli export: cannot write %s\n", out->c_str());
+    renderer.SetCellSize(a.cell);
+    if (!WritePicture(renderer, *format, a.bits, a.output)) {
+        std::fprintf(stderr, "rindo-cli export: cannot write %s\n", a.output.c_str());
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+void AddExportCommand(CLI::App& app)
+{
+    CLI::App& command = *app.add_subcommand("export", "Draws a puzzle into a picture file");
+    auto a = std::make_shared<TExportArguments>();
+    command.add_option("FILE", a->file, "Puzzle to draw")->required();
+    command.add_option("-o,--output", a->output, "Picture to write: .bmp, .gif, .jpg, .png, .wmf, .svg or .pdf")
+        ->required();
+    const std::vector<std::string> views = {"full", "puzzle", "solution"}; // in the order of the view buttons
+    AddChoice(command, "--view", views, [a](int view) { a->view = view; }, "What to draw")
+        ->default_str(views[size_t(a->view)]);
+    command.add_option("--cell", a->cell, "Size of a square in pixels")
+        ->check(CLI::Range(32, 512))
+        ->capture_default_str();
+    command.add_option("--bpp", a->bits, "Bits per pixel of a bitmap")
+        ->check(CLI::IsMember({4, 8, 24}))
+        ->capture_default_str();
+    OnRun(command, [a] { return Export(*a); });
 }
 
 } // namespace rindo::cli

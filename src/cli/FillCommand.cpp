@@ -1,6 +1,6 @@
 // fill: runs one automatic fill from a word of a puzzle, as the fill window
 // would, and saves the puzzle with the best fill written as one undo step.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/FillSetup.h"
 #include "cli/LexiconSession.h"
@@ -11,13 +11,14 @@
 #include "base/LanguageTexts.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace rindo::cli {
 
@@ -25,82 +26,14 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-const char* const Usage = "rindo-cli fill: expected FILE --at X,Y --dir across|down [--min-len N] "
-                          "[--order easy|average|hard] [--no-random] [--seed S] [--with-def] [--whole] "
-                          "[--accent-exact] [--cicamica] [--time-limit SECONDS] -o OUT\n";
-
 struct TFillArguments {
     std::string file;
     std::string output;
     TSlotArgument slot;
     TFillOptions options;
-    uint32_t seed = 0;
-    double timeLimit = 0; // seconds; 0 for none
+    std::optional<uint32_t> seed; // a random one when not given
+    double timeLimit = 0;         // seconds; 0 for none
 };
-
-std::optional<TDifficultyOrder> OrderNamed(const std::string& name)
-{
-    if (name == "easy")
-        return TDifficultyOrder::Easy;
-    if (name == "average")
-        return TDifficultyOrder::Average;
-    if (name == "hard")
-        return TDifficultyOrder::Hard;
-    return std::nullopt;
-}
-
-std::optional<TFillArguments> ParseArguments(std::vector<std::string> args)
-{
-    TFillArguments a;
-    const auto output = TakeOption(args, "-o");
-    const auto slot = TakeSlot(args);
-    const auto minLength = TakeOption(args, "--min-len");
-    const auto order = TakeOption(args, "--order");
-    const auto seed = TakeOption(args, "--seed");
-    const auto timeLimit = TakeOption(args, "--time-limit");
-    a.options.randomStart = !TakeFlag(args, "--no-random");
-    a.options.withDefinitionOnly = TakeFlag(args, "--with-def");
-    a.options.wholeHeadwordsOnly = TakeFlag(args, "--whole");
-    a.options.accentExact = TakeFlag(args, "--accent-exact");
-    a.options.cicamica = TakeFlag(args, "--cicamica");
-    if (!output || !slot || args.size() != 1)
-        return std::nullopt;
-    a.file = args[0];
-    a.output = *output;
-    a.slot = *slot;
-    if (minLength) {
-        const auto n = IntegerIn(*minLength, MinShortestSlot, MaxShortestSlot);
-        if (!n)
-            return std::nullopt;
-        a.options.shortestSlot = *n;
-    }
-    if (order) {
-        const auto o = OrderNamed(*order);
-        if (!o)
-            return std::nullopt;
-        a.options.order = *o;
-    }
-    a.seed = std::random_device{}();
-    if (seed) {
-        unsigned long value = 0;
-        size_t used = 0;
-        try {
-            value = std::stoul(*seed, &used);
-        } catch (...) {
-            return std::nullopt;
-        }
-        if (used != seed->size() || value > UINT32_MAX)
-            return std::nullopt;
-        a.seed = uint32_t(value);
-    }
-    if (timeLimit) {
-        char* end = nullptr;
-        a.timeLimit = std::strtod(timeLimit->c_str(), &end);
-        if (*end != '\0' || !(a.timeLimit > 0))
-            return std::nullopt;
-    }
-    return a;
-}
 
 double Seconds(TClock::time_point since)
 {
@@ -145,41 +78,73 @@ const char* OutcomeName(TFillOutcome outcome)
     return "exhausted";
 }
 
-} // namespace
-
-int Fill(const std::vector<std::string>& arguments)
+int Fill(const TFillArguments& a)
 {
-    const auto a = ParseArguments(arguments);
-    if (!a) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    const uint32_t seed = a.seed ? *a.seed : std::random_device{}();
     const auto gdb = OpenLexicons();
     if (!gdb)
         return 1;
     LoadSearchSettings(*gdb);
     TRindo puzzle;
-    if (!LoadPuzzleAtSlot("fill", a->file, puzzle, *gdb, a->slot))
+    if (!LoadPuzzleAtSlot("fill", a.file, puzzle, *gdb, a.slot))
         return 1;
 
     const TClock::time_point start = TClock::now();
     TFillResult result;
     {
         TAutoFillThread thread(puzzle, *gdb);
-        thread.Start(a->options, a->seed);
-        Supervise(thread, a->timeLimit);
+        thread.Start(a.options, seed);
+        Supervise(thread, a.timeLimit);
         result = thread.Result();
     }
     const double seconds = Seconds(start);
     WriteBestFill(puzzle, *gdb, result);
-    if (!SaveToFile(puzzle, a->output, ftPuzzle)) {
-        std::fprintf(stderr, "rindo-cli fill: cannot write %s\n", a->output.c_str());
+    if (!SaveToFile(puzzle, a.output, ftPuzzle)) {
+        std::fprintf(stderr, "rindo-cli fill: cannot write %s\n", a.output.c_str());
         return 1;
     }
     std::printf("%s: %zu of %d slots filled in %.3f s (seed %u)\n", OutcomeName(result.outcome), result.best.size(),
-                result.slotCount, seconds, a->seed);
+                result.slotCount, seconds, seed);
     std::printf("%s\n", Cp1250ToUtf8(LanguageText(FillOutcomeMessage(result).text)).c_str());
     return 0;
+}
+
+void AddTimeLimit(CLI::App& command, double& timeLimit)
+{
+    const auto check = [&timeLimit](double seconds) {
+        if (!(seconds > 0))
+            throw CLI::ValidationError("--time-limit", "Value must be more than 0 seconds");
+        timeLimit = seconds;
+    };
+    command.add_option_function<double>("--time-limit", check, "Stop the fill after this many seconds")
+        ->type_name("SECONDS");
+}
+
+} // namespace
+
+void AddFillCommand(CLI::App& app)
+{
+    CLI::App& command =
+        *app.add_subcommand("fill", "Fills the empty words connected to a word, as the fill window does, and saves "
+                                    "the best fill as one undo step");
+    auto a = std::make_shared<TFillArguments>();
+    TFillOptions& o = a->options;
+    command.add_option("FILE", a->file, "Puzzle to fill")->required();
+    AddSlotOptions(command, a->slot);
+    command.add_option("-o,--output", a->output, "Puzzle file to write")->required();
+    command.add_option("--min-len", o.shortestSlot, "Shortest word to fill; shorter ones are neither filled nor tested")
+        ->check(CLI::Range(MinShortestSlot, MaxShortestSlot))
+        ->capture_default_str();
+    const std::vector<std::string> orders = {"easy", "average", "hard"}; // in the order of TDifficultyOrder
+    AddChoice(command, "--order", orders, [&o](int order) { o.order = TDifficultyOrder(order); },
+              "Order of difficulties: easy (0 first), average (any) or hard (9 first)")
+        ->default_str(orders[size_t(o.order)]);
+    command.add_flag_callback("--no-random", [&o] { o.randomStart = false; },
+                              "Start each scan of the index at its first record, not a random one");
+    command.add_option("--seed", a->seed, "Seed of the random starts, to repeat a fill");
+    AddWordFilterFlags(command, o.withDefinitionOnly, o.wholeHeadwordsOnly, o.accentExact, o.cicamica);
+    AddTimeLimit(command, a->timeLimit);
+    OnRun(command, [a] { return Fill(*a); });
 }
 
 } // namespace rindo::cli

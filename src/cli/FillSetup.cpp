@@ -1,12 +1,33 @@
 #include "cli/FillSetup.h"
 
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/PuzzleLoading.h"
 #include "lexicon/LetterClassFile.h"
 
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
 namespace rindo::cli {
+
+namespace {
+
+// "X,Y" of a square that the largest puzzle has; empty for other text.
+std::optional<TPoint> SquareNamed(const std::string& text)
+{
+    TPoint at;
+    const char* const end = text.data() + text.size();
+    const auto x = std::from_chars(text.data(), end, at.x);
+    if (x.ec != std::errc() || x.ptr == end || *x.ptr != ',')
+        return std::nullopt;
+    const auto y = std::from_chars(x.ptr + 1, end, at.y);
+    if (y.ec != std::errc() || y.ptr != end)
+        return std::nullopt;
+    const auto inside = [](int z) { return z >= 0 && z < MaxPuzzleSize; };
+    return inside(at.x) && inside(at.y) ? std::optional(at) : std::nullopt;
+}
+
+} // namespace
 
 void LoadSearchSettings(TGDB& gdb)
 {
@@ -15,20 +36,30 @@ void LoadSearchSettings(TGDB& gdb)
     gdb.LoadWeightPreset(1);
 }
 
-std::optional<TSlotArgument> TakeSlot(std::vector<std::string>& args)
+void AddSlotOptions(CLI::App& command, TSlotArgument& slot)
 {
-    const auto at = TakeOption(args, "--at");
-    const auto dir = TakeOption(args, "--dir");
-    if (!at || !dir || (*dir != "across" && *dir != "down"))
-        return std::nullopt;
-    const size_t comma = at->find(',');
-    if (comma == std::string::npos)
-        return std::nullopt;
-    const auto x = IntegerIn(at->substr(0, comma), 0, MaxPuzzleSize - 1);
-    const auto y = IntegerIn(at->substr(comma + 1), 0, MaxPuzzleSize - 1);
-    if (!x || !y)
-        return std::nullopt;
-    return TSlotArgument{{*x, *y}, *dir == "across" ? 0 : 1};
+    const auto square = [&slot](const std::string& text) {
+        const auto at = SquareNamed(text);
+        if (!at)
+            throw CLI::ValidationError("--at", "Value " + text + " is not X,Y with X and Y from 0 to " +
+                                                   std::to_string(MaxPuzzleSize - 1));
+        slot.at = *at;
+    };
+    command.add_option_function<std::string>("--at", square, "A square of the word, X,Y counted from 0,0 at top left")
+        ->type_name("X,Y")
+        ->required();
+    AddChoice(command, "--dir", {"across", "down"}, [&slot](int direction) { slot.direction = direction; },
+              "Direction of the word")
+        ->required();
+}
+
+void AddWordFilterFlags(CLI::App& command, bool& withDefinitionOnly, bool& wholeHeadwordsOnly, bool& accentExact,
+                        bool& cicamica)
+{
+    command.add_flag("--with-def", withDefinitionOnly, "Only words with a definition");
+    command.add_flag("--whole", wholeHeadwordsOnly, "Only whole headwords, not words taken out of longer ones");
+    command.add_flag("--accent-exact", accentExact, "Accented letters must match exactly");
+    command.add_flag("--cicamica", cicamica, "Read ]xy[ in the word as letter-class sets");
 }
 
 bool LoadPuzzleAtSlot(const char* command, const std::string& path, TRindo& r, TGDB& gdb,

@@ -1,14 +1,16 @@
 // What the fill and suggest commands share: the search settings of the
-// lexicon engine, the word slot named on the command line, and the puzzle
-// loaded with its cursor on that slot.
+// lexicon engine, the word slot and word filters named on the command line,
+// and the puzzle loaded with its cursor on that slot.
 #pragma once
 
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
-#include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace rindo::cli {
 
@@ -21,8 +23,13 @@ struct TSlotArgument {
 // when it is created.
 void LoadSearchSettings(TGDB& gdb);
 
-// Removes "--at X,Y" and "--dir across|down" from args.
-std::optional<TSlotArgument> TakeSlot(std::vector<std::string>& args);
+// The required options "--at X,Y" and "--dir across|down" that fill slot.
+void AddSlotOptions(CLI::App& command, TSlotArgument& slot);
+
+// The flags --with-def, --whole, --accent-exact and --cicamica: the word
+// filters of the fill and word search windows.
+void AddWordFilterFlags(CLI::App& command, bool& withDefinitionOnly, bool& wholeHeadwordsOnly, bool& accentExact,
+                        bool& cicamica);
 
 // Loads the puzzle with gdb attached (its lexicon weights apply), numbers it,
 // and puts the cursor on the first square of the word through the slot's

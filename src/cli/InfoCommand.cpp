@@ -1,6 +1,6 @@
 // info: shows everything a puzzle, style or printer-style file holds, with the
 // numbering and definition lists computed from it.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
@@ -8,28 +8,42 @@
 #include "lexicon/GDB.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace rindo::cli {
 
-int Info(const std::vector<std::string>& arguments)
+namespace {
+
+struct TInfoArguments {
+    std::string file;
+    bool json = false;
+};
+
+int Info(const TInfoArguments& a)
 {
-    std::vector<std::string> args = arguments;
-    const bool json = TakeFlag(args, "--json");
-    if (args.size() != 1) {
-        std::fprintf(stderr, "rindo-cli info: expected FILE [--json]\n");
-        return 2;
-    }
     TGDB lexicon;
     TRindo puzzle;
     puzzle.Lexicon = &lexicon;
-    const auto header = LoadPuzzleFile("info", args[0], puzzle);
+    const auto header = LoadPuzzleFile("info", a.file, puzzle);
     if (!header)
         return 1;
     puzzle.Renumber(-1, -1);
     puzzle.BuildClueLists();
-    const std::string text = json ? PuzzleJson(puzzle, *header) : PuzzleSummary(puzzle, *header);
+    const std::string text = a.json ? PuzzleJson(puzzle, *header) : PuzzleSummary(puzzle, *header);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+}
+
+} // namespace
+
+void AddInfoCommand(CLI::App& app)
+{
+    CLI::App& command = *app.add_subcommand("info", "Shows everything a puzzle, style or printer-style file holds");
+    auto a = std::make_shared<TInfoArguments>();
+    command.add_option("FILE", a->file, "File to show")->required();
+    command.add_flag("--json", a->json, "Every field as one JSON object instead of a summary");
+    OnRun(command, [a] { return Info(*a); });
 }
 
 } // namespace rindo::cli

@@ -1,6 +1,6 @@
 // lexicon: lists, creates, renames, deletes, imports, exports and re-indexes the
 // lexicons of the data folder, and adds, removes and searches their entries.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/LexiconSession.h"
 
@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace rindo::cli {
 
@@ -20,27 +21,22 @@ bool NameTaken(const TGDB& gdb, const std::string& name)
     return std::find(gdb.LexiconName.begin(), gdb.LexiconName.end(), name) != gdb.LexiconName.end();
 }
 
-int List(TGDB& gdb, std::vector<std::string> args)
+void List(TGDB& gdb)
 {
-    if (!args.empty())
-        return 2;
     for (int pos = 0; pos < gdb.LexiconCount; ++pos)
         std::printf("%d\t%s\n", gdb.LexiconNumberAt[size_t(pos)], Out(gdb.LexiconName[size_t(pos)]).c_str());
-    return 0;
 }
 
-int Create(TGDB& gdb, std::vector<std::string> args)
+int Create(TGDB& gdb, const std::string& typedName)
 {
-    if (args.size() != 1)
-        return 2;
-    const std::string name = In(args[0]);
+    const std::string name = In(typedName);
     const int number = gdb.FirstFreeLexiconNumber();
     if (number < 0) {
         std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(39)).c_str());
         return 1;
     }
     if (NameTaken(gdb, name)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), args[0].c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), typedName.c_str());
         return 1;
     }
     if (!gdb.CreateLexicon(number, name)) {
@@ -51,54 +47,54 @@ int Create(TGDB& gdb, std::vector<std::string> args)
     return 0;
 }
 
-int Rename(TGDB& gdb, std::vector<std::string> args)
+int Rename(TGDB& gdb, const std::string& lexicon, const std::string& typedName)
 {
     int number;
-    if (args.size() != 2)
-        return 2;
-    if (!ListedLexicon(gdb, args[0], number))
+    if (!ListedLexicon(gdb, lexicon, number))
         return 1;
-    const std::string name = In(args[1]);
+    const std::string name = In(typedName);
     if (NameTaken(gdb, name)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), args[1].c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), typedName.c_str());
         return 1;
     }
     return gdb.RenameLexicon(number, name) ? 0 : 1;
 }
 
-int Delete(TGDB& gdb, std::vector<std::string> args)
+int Delete(TGDB& gdb, const std::string& lexicon)
 {
     int number;
-    if (args.size() != 1)
-        return 2;
-    if (!ListedLexicon(gdb, args[0], number))
+    if (!ListedLexicon(gdb, lexicon, number))
         return 1;
     TCliProgress progress;
     return DeleteLexicon(gdb, number, progress) ? 0 : 1;
 }
 
-int Import(TGDB& gdb, std::vector<std::string> args)
+struct TImportArguments {
+    std::vector<std::string> files;
+    std::optional<std::string> into;
+    bool repair = false;
+};
+
+int Import(TGDB& gdb, const TImportArguments& a)
 {
-    const auto into = TakeOption(args, "--into");
-    const bool repair = TakeFlag(args, "--repair");
-    if (args.empty())
-        return 2;
     int target = -1;
-    if (into && !ListedLexicon(gdb, *into, target))
+    if (a.into && !ListedLexicon(gdb, *a.into, target))
         return 1;
-    TCliProgress progress(repair);
-    return ImportLexiconFiles(gdb, args, target, progress) ? 0 : 1;
+    TCliProgress progress(a.repair);
+    return ImportLexiconFiles(gdb, a.files, target, progress) ? 0 : 1;
 }
 
-int Export(TGDB& gdb, std::vector<std::string> args)
+struct TExportArguments {
+    std::vector<std::string> lexicons;
+    std::string output;
+};
+
+int Export(TGDB& gdb, const TExportArguments& a)
 {
-    const auto out = TakeOption(args, "-o");
-    if (!out || args.empty())
-        return 2;
     std::vector<int> numbers;
-    for (const std::string& a : args) {
+    for (const std::string& lexicon : a.lexicons) {
         int number;
-        if (!ListedLexicon(gdb, a, number))
+        if (!ListedLexicon(gdb, lexicon, number))
             return 1;
         if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
             numbers.push_back(number);
@@ -107,66 +103,92 @@ int Export(TGDB& gdb, std::vector<std::string> args)
     std::sort(numbers.begin(), numbers.end(),
               [&gdb](int a, int b) { return gdb.LexiconPositionOf[size_t(a)] < gdb.LexiconPositionOf[size_t(b)]; });
     TCliProgress progress;
-    return ExportLexicons(gdb, numbers, *out, progress) ? 0 : 1;
+    return ExportLexicons(gdb, numbers, a.output, progress) ? 0 : 1;
 }
 
-int Reindex(TGDB& gdb, std::vector<std::string> args)
+int Reindex(TGDB& gdb, bool repair)
 {
-    const bool repair = TakeFlag(args, "--repair");
-    if (!args.empty())
-        return 2;
     TCliProgress progress(repair);
     return ReindexLexicons(gdb, progress) ? 0 : 1;
 }
 
-struct TSubcommand {
-    const char* name;
-    int (*run)(TGDB& gdb, std::vector<std::string> args);
-    const char* usage;
-};
-
-const TSubcommand subcommands[] = {
-    {"list", List, "list"},
-    {"create", Create, "create NAME"},
-    {"rename", Rename, "rename N NAME"},
-    {"delete", Delete, "delete N"},
-    {"import", Import, "import FILE... [--into N] [--repair]   (.txt: headword TAB definition TAB difficulty)"},
-    {"export", Export, "export N... -o OUT.kvl"},
-    {"reindex", Reindex, "reindex [--repair]"},
-    {"add", LexiconAdd, "add N HEADWORD [--def TEXT] [--difficulty 0-9]"},
-    {"remove", LexiconRemove, "remove N OFFSET RUNSTART"},
-    {"search", LexiconSearch,
-     "search PATTERN [--anagram] [--whole] [--with-def] [--def TEXT [--mode 0|1|2]] [--lexicons 0,1,..] [--ids] "
-     "[--limit N]"},
-};
-
-int Usage()
+void AddList(CLI::App& lexicon)
 {
-    std::fprintf(stderr, "usage: rindo-cli lexicon <subcommand>\n");
-    for (const TSubcommand& s : subcommands)
-        std::fprintf(stderr, "  lexicon %s\n", s.usage);
-    return 2;
+    CLI::App& command = *lexicon.add_subcommand("list", "Prints the number and name of each lexicon, in list order");
+    OnLexiconRun(command, [](TGDB& gdb) {
+        List(gdb);
+        return 0;
+    });
+}
+
+void AddCreate(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("create", "Creates an empty lexicon and prints its number");
+    auto name = std::make_shared<std::string>();
+    command.add_option("NAME", *name, "Name of the new lexicon")->required();
+    OnLexiconRun(command, [name](TGDB& gdb) { return Create(gdb, *name); });
+}
+
+void AddRename(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("rename", "Gives a lexicon a new name");
+    auto number = std::make_shared<std::string>();
+    auto name = std::make_shared<std::string>();
+    command.add_option("N", *number, "Number of the lexicon")->required();
+    command.add_option("NAME", *name, "Its new name")->required();
+    OnLexiconRun(command, [number, name](TGDB& gdb) { return Rename(gdb, *number, *name); });
+}
+
+void AddDelete(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("delete", "Deletes a lexicon and marks its words deleted in the index");
+    auto number = std::make_shared<std::string>();
+    command.add_option("N", *number, "Number of the lexicon")->required();
+    OnLexiconRun(command, [number](TGDB& gdb) { return Delete(gdb, *number); });
+}
+
+void AddImport(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("import", "Imports lexicon files, and word lists from .txt files");
+    auto a = std::make_shared<TImportArguments>();
+    command.add_option("FILE", a->files, "Files to import; .txt lines are headword TAB definition TAB difficulty")
+        ->required();
+    command.add_option("--into", a->into, "Number of the lexicon that takes the .txt words");
+    command.add_flag("--repair", a->repair, "Answer yes when asked to repair the index");
+    OnLexiconRun(command, [a](TGDB& gdb) { return Import(gdb, *a); });
+}
+
+void AddExport(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("export", "Copies lexicon files out of the data folder");
+    auto a = std::make_shared<TExportArguments>();
+    command.add_option("N", a->lexicons, "Numbers of the lexicons")->required();
+    command.add_option("-o,--output", a->output, "File for the first lexicon; the others go beside it")->required();
+    OnLexiconRun(command, [a](TGDB& gdb) { return Export(gdb, *a); });
+}
+
+void AddReindex(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("reindex", "Deletes the index and indexes every lexicon again");
+    auto repair = std::make_shared<bool>(false);
+    command.add_flag("--repair", *repair, "Answer yes when asked to repair a lexicon");
+    OnLexiconRun(command, [repair](TGDB& gdb) { return Reindex(gdb, *repair); });
 }
 
 } // namespace
 
-int Lexicon(const std::vector<std::string>& args)
+void AddLexiconCommand(CLI::App& app)
 {
-    if (args.empty())
-        return Usage();
-    for (const TSubcommand& s : subcommands) {
-        if (args[0] != s.name)
-            continue;
-        auto gdb = OpenLexicons();
-        if (!gdb)
-            return 1;
-        const int status = s.run(*gdb, std::vector<std::string>(args.begin() + 1, args.end()));
-        if (status == 2)
-            std::fprintf(stderr, "usage: rindo-cli lexicon %s\n", s.usage);
-        return status;
-    }
-    std::fprintf(stderr, "rindo-cli lexicon: unknown subcommand '%s'\n", args[0].c_str());
-    return Usage();
+    CLI::App& lexicon = *app.add_subcommand("lexicon", "Keeps the lexicons of the data folder and their entries");
+    lexicon.require_subcommand(1);
+    AddList(lexicon);
+    AddCreate(lexicon);
+    AddRename(lexicon);
+    AddDelete(lexicon);
+    AddImport(lexicon);
+    AddExport(lexicon);
+    AddReindex(lexicon);
+    AddLexiconEntryCommands(lexicon);
 }
 
 } // namespace rindo::cli

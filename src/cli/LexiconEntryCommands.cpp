@@ -1,5 +1,5 @@
 // lexicon add, remove and search: single entries of the lexicons.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/LexiconSession.h"
 
 #include "lexicon/EntryText.h"
@@ -8,23 +8,24 @@
 #include "lexicon/TextReplace.h"
 #include "base/LanguageTexts.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace rindo::cli {
 
 namespace {
 
-// "0,2,3": the lexicons to search; false when one is not listed.
-bool TickLexicons(TGDB& gdb, const std::string& list)
+// The lexicons to search; false when one is not listed.
+bool TickLexicons(TGDB& gdb, const std::vector<std::string>& lexicons)
 {
     gdb.SearchLexiconEnabled.fill(false);
-    for (size_t pos = 0; pos <= list.size();) {
-        const size_t comma = std::min(list.find(',', pos), list.size());
+    for (const std::string& lexicon : lexicons) {
         int number;
-        if (!ListedLexicon(gdb, list.substr(pos, comma - pos), number))
+        if (!ListedLexicon(gdb, lexicon, number))
             return false;
         gdb.SearchLexiconEnabled[size_t(number)] = true;
-        pos = comma + 1;
     }
     return true;
 }
@@ -34,46 +35,44 @@ std::string DifficultyText(int difficulty)
     return difficulty == 10 ? "-" : std::to_string(difficulty);
 }
 
-} // namespace
+struct TAddArguments {
+    std::string lexicon;
+    std::string headword;
+    std::string definition;
+    int difficulty = 10; // none
+};
 
-int LexiconAdd(TGDB& gdb, std::vector<std::string> args)
+int Add(TGDB& gdb, const TAddArguments& a)
 {
-    const std::string definitionArg = TakeOption(args, "--def").value_or("");
-    const std::string difficultyArg = TakeOption(args, "--difficulty").value_or("-");
-    if (args.size() != 2)
-        return 2;
     int number;
-    if (!ListedLexicon(gdb, args[0], number))
+    if (!ListedLexicon(gdb, a.lexicon, number))
         return 1;
-    const auto difficulty = difficultyArg == "-" ? std::optional<int>(10) : IntegerIn(difficultyArg, 0, 9);
-    if (!difficulty)
-        return 2;
-    const std::string headword = In(args[1]);
+    const std::string headword = In(a.headword);
     // Lines of the definition as typed: a line break becomes "|".
-    std::string definition = ReplaceAll(ReplaceAll(In(definitionArg), "\r\n", "\n"), "\n", "\r\n");
+    std::string definition = ReplaceAll(ReplaceAll(In(a.definition), "\r\n", "\n"), "\n", "\r\n");
     if (!ValidateEntryTexts(headword, definition)) {
         std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(50)).c_str());
         return 1;
     }
-    if (!gdb.AddEntry(number, *difficulty, headword, definition)) {
+    if (!gdb.AddEntry(number, a.difficulty, headword, definition)) {
         std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(51)).c_str());
         return 1;
     }
     return 0;
 }
 
-int LexiconRemove(TGDB& gdb, std::vector<std::string> args)
+struct TRemoveArguments {
+    std::string lexicon;
+    uint32_t offset = 0;
+    uint32_t runStart = 0;
+};
+
+int Remove(TGDB& gdb, const TRemoveArguments& a)
 {
-    if (args.size() != 3)
-        return 2;
     int number;
-    if (!ListedLexicon(gdb, args[0], number))
+    if (!ListedLexicon(gdb, a.lexicon, number))
         return 1;
-    const auto offset = IntegerIn(args[1], 0, INT32_MAX);
-    const auto runStart = IntegerIn(args[2], 0, INT32_MAX);
-    if (!offset || !runStart)
-        return 2;
-    if (!gdb.DeleteEntry(number, uint32_t(*offset), uint32_t(*runStart))) {
+    if (!gdb.DeleteEntry(number, a.offset, a.runStart)) {
         std::fprintf(stderr, "rindo-cli lexicon: %s %s\n", Out(LanguageText(48)).c_str(),
                      Out(LanguageText(49)).c_str());
         return 1;
@@ -81,29 +80,23 @@ int LexiconRemove(TGDB& gdb, std::vector<std::string> args)
     return 0;
 }
 
-int LexiconSearch(TGDB& gdb, std::vector<std::string> args)
+struct TSearchArguments {
+    THeadwordQuery query; // pattern and definition as typed, in UTF-8
+    std::vector<std::string> lexicons;
+    bool ids = false;
+};
+
+int Search(TGDB& gdb, TSearchArguments a)
 {
-    THeadwordQuery query;
-    query.anagram = TakeFlag(args, "--anagram");
-    query.wholeHeadwordOnly = TakeFlag(args, "--whole");
-    query.withDefinitionOnly = TakeFlag(args, "--with-def");
-    const bool ids = TakeFlag(args, "--ids");
-    query.definition = In(TakeOption(args, "--def").value_or(""));
-    const auto mode = IntegerIn(TakeOption(args, "--mode").value_or("0"), 0, 2);
-    const auto limit = IntegerIn(TakeOption(args, "--limit").value_or("65535"), 1, INT32_MAX);
-    const auto lexicons = TakeOption(args, "--lexicons");
-    if (args.size() != 1 || !mode || !limit)
-        return 2;
-    if (lexicons && !TickLexicons(gdb, *lexicons))
+    if (!a.lexicons.empty() && !TickLexicons(gdb, a.lexicons))
         return 1;
-    query.pattern = In(args[0]);
-    query.definitionMode = *mode;
-    query.maxResults = size_t(*limit);
+    a.query.pattern = In(a.query.pattern);
+    a.query.definition = In(a.query.definition);
 
     THeadwordResults results;
     {
         TCliProgress progress;
-        results = SearchHeadwords(gdb, query, progress);
+        results = SearchHeadwords(gdb, a.query, progress);
     }
     for (const std::string& item : results.items) {
         TResultFields f;
@@ -112,12 +105,73 @@ int LexiconSearch(TGDB& gdb, std::vector<std::string> args)
         const TEntryParts entry = SplitEntryText(gdb.ReadLexiconEntry(f.lexicon, f.offset));
         std::printf("%s\t%s\t%s\t%s", Out(f.word).c_str(), Out(gdb.NameOf(f.lexicon)).c_str(),
                     DifficultyText(f.difficulty).c_str(), Out(entry.definition).c_str());
-        if (ids)
+        if (a.ids)
             std::printf("\t%d\t%u\t%u", f.lexicon, f.offset, f.runStart);
         std::printf("\n");
     }
     std::fprintf(stderr, "%s\n", Out(results.status).c_str());
     return 0;
+}
+
+void AddAdd(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("add", "Adds an entry to a lexicon");
+    auto a = std::make_shared<TAddArguments>();
+    command.add_option("N", a->lexicon, "Number of the lexicon")->required();
+    command.add_option("HEADWORD", a->headword, "Headword of the entry")->required();
+    command.add_option("--def", a->definition, "Definition; each line break becomes |");
+    command.add_option("--difficulty", a->difficulty, "Difficulty 0 (easy) to 9; none when not given")
+        ->check(CLI::Range(0, 9));
+    OnLexiconRun(command, [a](TGDB& gdb) { return Add(gdb, *a); });
+}
+
+void AddRemove(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand("remove", "Removes an entry found by search --ids");
+    auto a = std::make_shared<TRemoveArguments>();
+    command.add_option("N", a->lexicon, "Number of the lexicon")->required();
+    command.add_option("OFFSET", a->offset, "Offset of the entry, as search --ids prints it")
+        ->required()
+        ->check(CLI::Range(0, INT32_MAX));
+    command.add_option("RUNSTART", a->runStart, "Start of its run, as search --ids prints it")
+        ->required()
+        ->check(CLI::Range(0, INT32_MAX));
+    OnLexiconRun(command, [a](TGDB& gdb) { return Remove(gdb, *a); });
+}
+
+void AddSearch(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand(
+        "search", "Prints the entries whose headwords match: headword, lexicon, difficulty, definition");
+    auto a = std::make_shared<TSearchArguments>();
+    THeadwordQuery& q = a->query;
+    command.add_option("PATTERN", q.pattern, "Headword pattern; ? stands for one letter, * for any letters")
+        ->required();
+    command.add_flag("--anagram", q.anagram, "Match the letters of the pattern in any order");
+    command.add_flag("--whole", q.wholeHeadwordOnly, "Whole headwords only, not words taken out of longer ones");
+    command.add_flag("--with-def", q.withDefinitionOnly, "Entries with a definition only");
+    command.add_option("--def", q.definition, "Text to look for in the definitions");
+    command.add_option("--mode", q.definitionMode, "How --def matches: 0 the whole text, 1 every word, 2 any word")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    command.add_option("--lexicons", a->lexicons, "Numbers of the lexicons to search; all when not given")
+        ->type_name("N,N,...")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    command.add_flag("--ids", a->ids, "Also print lexicon, offset and run start of each entry");
+    command.add_option("--limit", q.maxResults, "Most entries to find")
+        ->check(CLI::Range(1, INT32_MAX))
+        ->capture_default_str();
+    OnLexiconRun(command, [a](TGDB& gdb) { return Search(gdb, *a); });
+}
+
+} // namespace
+
+void AddLexiconEntryCommands(CLI::App& lexicon)
+{
+    AddAdd(lexicon);
+    AddRemove(lexicon);
+    AddSearch(lexicon);
 }
 
 } // namespace rindo::cli

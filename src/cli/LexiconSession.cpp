@@ -1,15 +1,17 @@
 #include "cli/LexiconSession.h"
 
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "base/Cp1250.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace rindo::cli {
 
@@ -143,13 +145,24 @@ std::string In(const std::string& text)
 
 bool ListedLexicon(const TGDB& gdb, const std::string& text, int& number)
 {
-    const auto n = IntegerIn(text, 0, MaxLexicons - 1);
-    if (!n || gdb.LexiconPositionOf[size_t(*n)] < 0) {
+    // Any text that names no listed lexicon is the same failure, numbers or not:
+    // which numbers are listed depends on the data folder.
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || number < 0 || number >= MaxLexicons ||
+        gdb.LexiconPositionOf[size_t(number)] < 0) {
         std::fprintf(stderr, "rindo-cli lexicon: no lexicon number %s\n", text.c_str());
         return false;
     }
-    number = *n;
     return true;
+}
+
+void OnLexiconRun(CLI::App& command, std::function<int(TGDB&)> run)
+{
+    OnRun(command, [run = std::move(run)] {
+        const auto gdb = OpenLexicons();
+        return gdb ? run(*gdb) : 1;
+    });
 }
 
 } // namespace rindo::cli

@@ -6,9 +6,13 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconProgress.h"
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace rindo::cli {
 
@@ -49,8 +53,11 @@ std::string In(const std::string& text);
 // A lexicon number given on the command line that names a listed lexicon.
 bool ListedLexicon(const TGDB& gdb, const std::string& text, int& number);
 
-int LexiconAdd(TGDB& gdb, std::vector<std::string> args);
-int LexiconRemove(TGDB& gdb, std::vector<std::string> args);
-int LexiconSearch(TGDB& gdb, std::vector<std::string> args);
+// Makes run, given the opened lexicons, the action of a lexicon subcommand;
+// the exit status is 1 when they cannot be opened.
+void OnLexiconRun(CLI::App& command, std::function<int(TGDB&)> run);
+
+// The add, remove and search subcommands of lexicon.
+void AddLexiconEntryCommands(CLI::App& lexicon);
 
 } // namespace rindo::cli

@@ -1,5 +1,6 @@
 // lng: compiles a readable language source into a language file, and shows
 // what a language file holds in the same source form.
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
 #include "base/LanguageFile.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace rindo::cli {
@@ -58,14 +60,22 @@ int Dump(const std::string& path)
 
 } // namespace
 
-int Lng(const std::vector<std::string>& args)
+void AddLngCommand(CLI::App& app)
 {
-    if (args.size() == 3 && args[0] == "compile")
-        return Compile(args[1], args[2]);
-    if (args.size() == 2 && args[0] == "dump")
-        return Dump(args[1]);
-    std::fprintf(stderr, "usage: rindo-cli lng compile SOURCE.txt OUT.LNG\n       rindo-cli lng dump FILE.LNG\n");
-    return 2;
+    CLI::App& lng = *app.add_subcommand("lng", "Compiles and shows language files");
+    lng.require_subcommand(1);
+
+    CLI::App& compile = *lng.add_subcommand("compile", "Compiles a language source into a language file");
+    auto source = std::make_shared<std::string>();
+    auto target = std::make_shared<std::string>();
+    compile.add_option("SOURCE", *source, "Language source text (UTF-8)")->required();
+    compile.add_option("OUT", *target, "Language file to write, e.g. KVINDO3.LNG")->required();
+    OnRun(compile, [source, target] { return Compile(*source, *target); });
+
+    CLI::App& dump = *lng.add_subcommand("dump", "Prints a language file as language source text");
+    auto file = std::make_shared<std::string>();
+    dump.add_option("FILE", *file, "Language file to show")->required();
+    OnRun(dump, [file] { return Dump(*file); });
 }
 
 } // namespace rindo::cli

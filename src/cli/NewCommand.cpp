@@ -1,5 +1,5 @@
 // new: creates an empty puzzle file of the given size.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
 #include "files/PuzzleFile.h"
@@ -7,6 +7,8 @@
 #include "model/Rindo.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace rindo::cli {
 
@@ -15,29 +17,37 @@ namespace {
 // The sizes the new-puzzle dialog offers.
 inline constexpr int MinNewSize = 4;
 
-} // namespace
+struct TNewArguments {
+    int width = 0;
+    int height = 0;
+    std::string output;
+};
 
-int New(const std::vector<std::string>& arguments)
+int New(const TNewArguments& a)
 {
-    std::vector<std::string> args = arguments;
-    const auto output = TakeOption(args, "-o");
-    const auto width = args.size() == 2 ? IntegerIn(args[0], MinNewSize, MaxPuzzleSize) : std::nullopt;
-    const auto height = args.size() == 2 ? IntegerIn(args[1], MinNewSize, MaxPuzzleSize) : std::nullopt;
-    if (!output || !width || !height) {
-        std::fprintf(stderr, "rindo-cli new: expected WIDTH HEIGHT (%d..%d) and -o FILE\n", MinNewSize,
-                     MaxPuzzleSize);
-        return 2;
-    }
     TGDB lexicon;
     TRindo puzzle;
     puzzle.Lexicon = &lexicon;
-    puzzle.NewPuzzle(*width, *height);
+    puzzle.NewPuzzle(a.width, a.height);
     puzzle.Renumber(-1, -1);
-    if (!SaveToFile(puzzle, *output, ftPuzzle)) {
-        std::fprintf(stderr, "rindo-cli new: cannot write %s\n", output->c_str());
+    if (!SaveToFile(puzzle, a.output, ftPuzzle)) {
+        std::fprintf(stderr, "rindo-cli new: cannot write %s\n", a.output.c_str());
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+void AddNewCommand(CLI::App& app)
+{
+    CLI::App& command = *app.add_subcommand("new", "Creates an empty puzzle");
+    auto a = std::make_shared<TNewArguments>();
+    const CLI::Range size(MinNewSize, MaxPuzzleSize);
+    command.add_option("WIDTH", a->width, "Squares across")->required()->check(size);
+    command.add_option("HEIGHT", a->height, "Squares down")->required()->check(size);
+    command.add_option("-o,--output", a->output, "Puzzle file to write")->required();
+    OnRun(command, [a] { return New(*a); });
 }
 
 } // namespace rindo::cli

@@ -29,12 +29,4 @@ const char* FileTypeName(TFileType type)
     return TypeNames[type];
 }
 
-std::optional<TFileType> FileTypeFromName(const std::string& name)
-{
-    for (int type = ftPuzzle; type <= ftPrinterStyle; ++type)
-        if (name == TypeNames[type])
-            return static_cast<TFileType>(type);
-    return std::nullopt;
-}
-
 } // namespace rindo::cli

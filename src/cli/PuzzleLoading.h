@@ -14,8 +14,7 @@ namespace rindo::cli {
 // the command, when the file cannot be read.
 std::optional<TPuzzleFileHeader> LoadPuzzleFile(const char* command, const std::string& path, TRindo& r);
 
-// "puzzle", "style" or "printer-style"; the reverse gives empty for other text.
+// "puzzle", "style" or "printer-style".
 const char* FileTypeName(TFileType type);
-std::optional<TFileType> FileTypeFromName(const std::string& name);
 
 } // namespace rindo::cli

@@ -1,7 +1,7 @@
 // suggest: lists what the word search window would list for a word of a
 // puzzle: the word's pattern with cicamica tokens, searched with the budget
 // and filters of the window.
-#include "cli/ArgumentParsing.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/FillSetup.h"
 #include "cli/LexiconSession.h"
@@ -15,14 +15,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace rindo::cli {
 
 namespace {
-
-const char* const Usage = "rindo-cli suggest: expected FILE --at X,Y --dir across|down [--budget 0..10] "
-                          "[--cicamica] [--accent-exact] [--with-def] [--whole]\n";
 
 // Collects the results of one search and lets the command wait for its end.
 class TCollectingListener : public TSearchListener {
@@ -59,40 +57,30 @@ private:
     bool finished_ = false;
 };
 
-} // namespace
-
-int Suggest(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> args = arguments;
-    const auto slot = TakeSlot(args);
-    const auto budget = TakeOption(args, "--budget");
+struct TSuggestArguments {
+    std::string file;
+    TSlotArgument slot;
     TSearchOptions options;
-    options.cicamica = TakeFlag(args, "--cicamica");
-    options.accentExact = TakeFlag(args, "--accent-exact");
-    options.withDefinitionOnly = TakeFlag(args, "--with-def");
-    options.wholeHeadwordsOnly = TakeFlag(args, "--whole");
-    const auto budgetValue = budget ? IntegerIn(*budget, 0, 10) : std::optional<int>(0);
-    if (!slot || !budgetValue || args.size() != 1) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
-    options.budget = *budgetValue;
+};
+
+int Suggest(const TSuggestArguments& a)
+{
     const auto gdb = OpenLexicons();
     if (!gdb)
         return 1;
     LoadSearchSettings(*gdb);
     TRindo puzzle;
-    if (!LoadPuzzleAtSlot("suggest", args[0], puzzle, *gdb, *slot))
+    if (!LoadPuzzleAtSlot("suggest", a.file, puzzle, *gdb, a.slot))
         return 1;
 
-    const std::string pattern = ToUpperLetters(puzzle.WordPattern(slot->direction, slot->at.x, slot->at.y, true));
+    const std::string pattern = ToUpperLetters(puzzle.WordPattern(a.slot.direction, a.slot.at.x, a.slot.at.y, true));
     std::fprintf(stderr, "pattern: %s\n", Cp1250ToUtf8(pattern).c_str());
     TCollectingListener listener;
     std::string status;
     std::vector<std::string> items;
     {
         TAutoSearchThread search(*gdb, listener);
-        search.SetOptions(options);
+        search.SetOptions(a.options);
         search.RequestSearch(pattern);
         items = listener.Wait(status);
     }
@@ -106,6 +94,23 @@ int Suggest(const std::vector<std::string>& arguments)
     }
     std::fprintf(stderr, "%s\n", Cp1250ToUtf8(status).c_str());
     return 0;
+}
+
+} // namespace
+
+void AddSuggestCommand(CLI::App& app)
+{
+    CLI::App& command = *app.add_subcommand(
+        "suggest", "Lists the words the word search window offers for a word: headword, lexicon, difficulty");
+    auto a = std::make_shared<TSuggestArguments>();
+    TSearchOptions& o = a->options;
+    command.add_option("FILE", a->file, "Puzzle holding the word")->required();
+    AddSlotOptions(command, a->slot);
+    command.add_option("--budget", o.budget, "Letters allowed outside their letter-class sets")
+        ->check(CLI::Range(0, 10))
+        ->capture_default_str();
+    AddWordFilterFlags(command, o.withDefinitionOnly, o.wholeHeadwordsOnly, o.accentExact, o.cicamica);
+    OnRun(command, [a] { return Suggest(*a); });
 }
 
 } // namespace rindo::cli

@@ -1,5 +1,6 @@
 // rindo-cli info --json shows every listed field: the settings, the marker
 // counters, the page size, each page item and the record of each square kind.
+#include "files/PuzzleFile.h"
 #include "model/RecordFields.h"
 #include "model/Rindo.h"
 #include "model/SettingFields.h"
@@ -44,7 +45,7 @@ void SaveEveryKind(const std::string& path)
     r.Cell(0, 1).As<TPictureCell>()->CellsWide = 2;
     r.SetCellKind(1, 1, ckPicturePart);
     r.Cell(1, 1).As<TPicturePart>()->OffsetX = 1;
-    ASSERT_TRUE(r.SaveToFile(path, ftPuzzle));
+    ASSERT_TRUE(SaveToFile(r, path, ftPuzzle));
 }
 
 } // namespace

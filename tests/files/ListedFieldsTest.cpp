@@ -3,6 +3,7 @@
 // written or read back fails here.
 #include "PuzzleFileTestSupport.h"
 
+#include "files/PuzzleFile.h"
 #include "model/RecordFields.h"
 #include "model/Rindo.h"
 #include "model/SettingFields.h"
@@ -53,10 +54,10 @@ template <class Record> Record& Put(TRindo& r, int x, int y, TCellKind kind, Cha
 
 bool SaveAndLoad(TRindo& saved, TRindo& loaded, const std::string& path)
 {
-    if (!saved.SaveToFile(path, ftPuzzle))
+    if (!SaveToFile(saved, path, ftPuzzle))
         return false;
     loaded.FileName = path;
-    return loaded.LoadFromFile();
+    return LoadFromFile(loaded);
 }
 
 } // namespace
