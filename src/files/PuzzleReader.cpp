@@ -48,7 +48,6 @@ bool TRindo::LoadFromFile()
     ClearUndo();
     ClearRedo();
     DrawEnabled = 1;
-    UndoGrouping = 0;
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(FileName.c_str(), "rb"), &std::fclose);
     if (!file)

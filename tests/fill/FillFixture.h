@@ -8,7 +8,7 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LetterTables.h"
 #include "lexicon/WordIndexImage.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 #include "shell/Cp1250.h"
 #include "shell/LanguageTexts.h"
 
@@ -111,9 +111,7 @@ protected:
                 if (c == '#') {
                     r_.SetKindSymmetric(x, y, ckBlack);
                 } else if (c != '.') {
-                    TCellBefore before = r_.BeginChange(x, y, ckLetter);
-                    r_.Letter(x, y)->Letter = c;
-                    r_.RecordChange(1, x, y, std::move(before));
+                    TEdit(r_).Change<TNBetu>(x, y, [c](TNBetu& square) { square.Letter = c; });
                 }
             }
         r_.ClearUndo();
