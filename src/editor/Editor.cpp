@@ -32,9 +32,8 @@ TEditor::TEditor(TDialogs& dialogs) : Renderer(Rindo, &Pictures), State{Rindo, R
 
 TEditor::~TEditor()
 {
-    // The windows go first; nothing may reach them through the puzzle after that.
+    // The windows go first; none may reach the palette after that.
     State.Palette = nullptr;
-    Rindo.Listener = nullptr;
 }
 
 void TEditor::ApplyCaptions(const std::vector<std::string>& captions)

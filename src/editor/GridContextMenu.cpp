@@ -8,6 +8,7 @@
 #include "qt/QtText.h"
 #include "editor/ToolPalette.h"
 #include "base/LanguageTexts.h"
+#include "model/Edit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -106,9 +107,7 @@ void TPelkoImage::AddLineMenuItems()
 
 void TPelkoImage::OVonalModosit(const TLineAction& action)
 {
-    HideCursor();
     rindo_.SetEdge(action.Column, action.Row, action.Side, action.Style);
-    ShowCursor();
 }
 
 // ---- squares by kind ----
@@ -143,24 +142,13 @@ void TPelkoImage::AddKindMenuItems(int x, int y)
 void TPelkoImage::OUresHatterSzin(int x, int y)
 {
     const auto color = st_.Dialogs.ChooseColor(this, rindo_.ViewColor(rindo_.Cell(x, y).As<TMarginCell>()->Color, clWhite));
-    if (!color)
-        return;
-    HideCursor();
-    TCellBefore before = rindo_.BeginChange(x, y, ckMargin);
-    rindo_.Cell(x, y).As<TMarginCell>()->Color = *color;
-    rindo_.RecordChange(1, x, y, std::move(before));
-    rindo_.RedrawSquare(x, y);
-    ShowCursor();
+    if (color)
+        TEdit(rindo_).Change<TMarginCell>(x, y, [&color](TMarginCell& margin) { margin.Color = *color; });
 }
 
 void TPelkoImage::OFeketeLathatosag(int x, int y, uint8_t hidden)
 {
-    HideCursor();
-    TCellBefore before = rindo_.BeginChange(x, y, ckBlack);
-    rindo_.Cell(x, y).As<TBlackSquare>()->Hidden = hidden;
-    rindo_.RecordChange(1, x, y, std::move(before));
-    rindo_.RedrawAround(x, y);
-    ShowCursor();
+    TEdit(rindo_).Change<TBlackSquare>(x, y, [hidden](TBlackSquare& black) { black.Hidden = hidden; });
 }
 
 // ---- letter squares ----
@@ -244,59 +232,39 @@ void TPelkoImage::OBetu(const TLetterAction& a)
     const int x = a.Column, y = a.Row;
     if (KindAt(x, y) != ckLetter)
         return;
-    HideCursor();
+    const TNBetu& square = *rindo_.Letter(x, y);
     switch (a.Action) {
     case 0:
-        if (const auto color = st_.Dialogs.ChooseColor(this, rindo_.ViewColor(a.Color, clWhite))) {
-            TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-            rindo_.Letter(x, y)->Color = *color;
-            rindo_.RecordChange(1, x, y, std::move(before));
-        }
+        if (const auto color = st_.Dialogs.ChooseColor(this, rindo_.ViewColor(a.Color, clWhite)))
+            TEdit(rindo_).Change<TNBetu>(x, y, [&color](TNBetu& sq) { sq.Color = *color; });
         break;
-    case 1: {
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        sq.Color = a.Color;
-        sq.Given = a.Given;
-        sq.Number = a.Number;
-        sq.NumberShown = a.NumberShown;
-        sq.AcrossStart = a.AcrossStart;
-        sq.DownStart = a.DownStart;
-        sq.Turn = a.Turn;
-        if (!sq.AcrossStart && !sq.DownStart) {
-            sq.Number = 0;
-            sq.NumberShown = 0;
-        }
-        rindo_.Renumber(-1, -1);
-        rindo_.RecordChange(1, x, y, std::move(before));
+    case 1:
+        TEdit(rindo_).Change<TNBetu>(x, y, [&a](TNBetu& sq) {
+            sq.Color = a.Color;
+            sq.Given = a.Given;
+            sq.Number = a.Number;
+            sq.NumberShown = a.NumberShown;
+            sq.AcrossStart = a.AcrossStart;
+            sq.DownStart = a.DownStart;
+            sq.Turn = a.Turn;
+            if (!sq.AcrossStart && !sq.DownStart) {
+                sq.Number = 0;
+                sq.NumberShown = 0;
+            }
+        });
         break;
-    }
     case 2:
-        if (rindo_.Letter(x, y)->Circle)
-            rindo_.ClearCircle(x, y);
-        else
-            rindo_.SetCircle(x, y);
-        rindo_.CloseStep();
+        square.Circle ? rindo_.ClearCircle(x, y) : rindo_.SetCircle(x, y);
         break;
     case 3:
-        if (rindo_.Letter(x, y)->CircleNumber != 0)
-            rindo_.ClearCircleNumber(x, y);
-        else
-            rindo_.SetCircleNumber(x, y);
-        rindo_.CloseStep();
+        square.CircleNumber != 0 ? rindo_.ClearCircleNumber(x, y) : rindo_.SetCircleNumber(x, y);
         break;
     case 4:
-        if (rindo_.Letter(x, y)->MarkNumber != 0)
-            rindo_.ClearMarkNumber(x, y);
-        else
-            rindo_.SetMarkNumber(x, y);
-        rindo_.CloseStep();
+        square.MarkNumber != 0 ? rindo_.ClearMarkNumber(x, y) : rindo_.SetMarkNumber(x, y);
         break;
     default:
         break;
     }
-    rindo_.RedrawAround(x, y);
-    ShowCursor();
 }
 
 // ---- clue squares ----
@@ -323,16 +291,11 @@ void TPelkoImage::AddClueMenuItems(const TClueSquare& clue, int x, int y)
 void TPelkoImage::OSkandi(const TClueAction& action)
 {
     const int x = action.Column, y = action.Row;
-    if (KindAt(x, y) != ckClue)
-        return;
-    HideCursor();
-    TCellBefore before = rindo_.BeginChange(x, y, ckClue);
-    TClueSquare& clue = *rindo_.Cell(x, y).As<TClueSquare>();
-    clue.HAlign = action.HAlign;
-    clue.VAlign = action.VAlign;
-    rindo_.RecordChange(1, x, y, std::move(before));
-    rindo_.RedrawSquare(x, y);
-    ShowCursor();
+    if (KindAt(x, y) == ckClue)
+        TEdit(rindo_).Change<TClueSquare>(x, y, [&action](TClueSquare& clue) {
+            clue.HAlign = action.HAlign;
+            clue.VAlign = action.VAlign;
+        });
 }
 
 // ---- pictures ----
@@ -367,16 +330,7 @@ void TPelkoImage::OKep(const TPictureAction& a)
     const int x = a.Column, y = a.Row;
     if (KindAt(x, y) != ckPicture)
         return;
-    if (a.Action == 2) {
-        st_.Main->DeleteAction();
-        return;
-    }
-    HideCursor();
-    auto change = [this, x, y](auto&& edit) {
-        TCellBefore before = rindo_.BeginChange(x, y, ckPicture);
-        edit(*rindo_.Cell(x, y).As<TPictureCell>());
-        rindo_.RecordChange(1, x, y, std::move(before));
-    };
+    auto change = [this, x, y](auto&& edit) { TEdit(rindo_).Change<TPictureCell>(x, y, edit); };
     switch (a.Action) {
     case 0:
         if (const auto file = st_.Dialogs.OpenFileName(this, {st_.Main->PictureFilter, ""}))
@@ -384,6 +338,9 @@ void TPelkoImage::OKep(const TPictureAction& a)
         break;
     case 1:
         change([](TPictureCell& p) { p.FileName.clear(); });
+        break;
+    case 2:
+        st_.Main->DeleteAction();
         break;
     case 3:
         change([](TPictureCell& p) { p.FitMode = 0; });
@@ -402,11 +359,6 @@ void TPelkoImage::OKep(const TPictureAction& a)
     default:
         break;
     }
-    const TPictureCell& picture = *rindo_.Cell(x, y).As<TPictureCell>();
-    for (int row = y - 1; row <= y + picture.CellsHigh; ++row)
-        for (int column = x - 1; column <= x + picture.CellsWide; ++column)
-            rindo_.RedrawSquare(column, row);
-    ShowCursor();
 }
 
 } // namespace rindo

@@ -7,6 +7,7 @@
 #include "editor/ToolPalette.h"
 #include "base/LetterTables.h"
 #include "model/Rindo.h"
+#include "model/Edit.h"
 #include "render/Renderer.h"
 
 #include <cstring>
@@ -79,13 +80,8 @@ bool TForm1::FormKeyDown(int key, TShiftState shift)
 void TForm1::MoveCursor(int dx, int dy, bool keepAnchor)
 {
     const TPoint to{rindo_.Cursor.x + dx, rindo_.Cursor.y + dy};
-    if (!rindo_.Inside(to.x, to.y))
-        return;
-    Grid->HideCursor();
-    rindo_.Cursor = to;
-    if (!keepAnchor)
-        rindo_.Anchor = to;
-    Grid->ShowCursor();
+    if (rindo_.Inside(to.x, to.y))
+        rindo_.Select(keepAnchor ? rindo_.Anchor : to, to);
 }
 
 // Page and Home/End keys repeat the plain arrows, so each step collapses the
@@ -100,8 +96,8 @@ void TForm1::DeleteAction()
 {
     if (rindo_.Cell(rindo_.Anchor.x, rindo_.Anchor.y).Kind == ckMargin)
         return;
-    Grid->HideCursor();
-    rindo_.Anchor = rindo_.Cursor;
+    TEdit edit(rindo_);
+    rindo_.Select(rindo_.Cursor, rindo_.Cursor);
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     switch (rindo_.Cell(x, y).Kind) {
     case ckLetter:
@@ -119,17 +115,13 @@ void TForm1::DeleteAction()
         const TPictureCell* picture = rindo_.Cell(left, top).As<TPictureCell>();
         const int wide = picture ? picture->CellsWide : 1, high = picture ? picture->CellsHigh : 1;
         for (int row = top + high - 1; row >= top; --row)
-            for (int column = left + wide - 1; column >= left; --column) {
-                rindo_.RecordChange(0, column, row, rindo_.BeginChange(column, row, ckMargin));
-                rindo_.RedrawSquare(column, row);
-            }
-        rindo_.CloseStep();
+            for (int column = left + wide - 1; column >= left; --column)
+                edit.SetKind(column, row, ckMargin);
         break;
     }
     default:
         break;
     }
-    Grid->ShowCursor();
 }
 
 void TForm1::EnterAction()
@@ -137,26 +129,21 @@ void TForm1::EnterAction()
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
         return;
-    Grid->HideCursor();
-    rindo_.Anchor = rindo_.Cursor;
+    TEdit edit(rindo_);
+    rindo_.Select(rindo_.Cursor, rindo_.Cursor);
     rindo_.SetKindSymmetric(x, y, rindo_.Cell(x, y).Kind == ckBlack ? ckLetter : ckBlack);
-    Grid->ShowCursor();
 }
 
+// Without symmetry.
 void TForm1::MakeClueSquare()
 {
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
         return;
-    Grid->HideCursor();
-    rindo_.Anchor = rindo_.Cursor;
-    if (rindo_.Cell(x, y).Kind != ckClue) {
-        rindo_.RecordChange(1, x, y, rindo_.BeginChange(x, y, ckClue));
-        rindo_.RedrawSquare(x, y);
-        rindo_.Renumber(x, y);
-        rindo_.RedrawAround(x, y);
-    }
-    Grid->ShowCursor();
+    TEdit edit(rindo_);
+    rindo_.Select(rindo_.Cursor, rindo_.Cursor);
+    if (rindo_.Cell(x, y).Kind != ckClue)
+        edit.SetKind(x, y, ckClue);
 }
 
 void TForm1::FormKeyPress(char key)
@@ -196,31 +183,32 @@ void TForm1::TypeCharacter(char c)
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
         return;
-    Grid->HideCursor();
-    rindo_.Anchor = rindo_.Cursor;
     const bool wasLetter = rindo_.IsLetter(x, y);
-    TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-    TNBetu& square = *rindo_.Letter(x, y);
-    square.Letter = c;
-    square.Letter2 = 0;
-    rindo_.RecordChange(1, x, y, std::move(before));
-    if (wasLetter) {
-        rindo_.RedrawSquare(x, y);
-        // Advance unless a thick line or the end of the word stops the cursor.
-        const TNBetu& typed = *rindo_.Letter(x, y);
-        if (rindo_.Direction == 1) {
-            if (typed.Borders[sideBottom].Style != edgeThick && rindo_.IsLetter(x, y + 1) && y < rindo_.Height - 1) {
-                rindo_.Cursor.y = rindo_.Anchor.y = y + 1;
-            }
-        } else if (typed.Borders[sideRight].Style != edgeThick && rindo_.IsLetter(x + 1, y) &&
-                   x < rindo_.Width - 1) {
-            rindo_.Cursor.x = rindo_.Anchor.x = x + 1;
-        }
-    } else {
-        rindo_.Renumber(x, y);
-        rindo_.RedrawAround(x, y);
+    {
+        TEdit edit(rindo_);
+        rindo_.Select(rindo_.Cursor, rindo_.Cursor);
+        edit.Change<TNBetu>(x, y, [c](TNBetu& square) {
+            square.Letter = c;
+            square.Letter2 = 0;
+        });
     }
-    Grid->ShowCursor();
+    if (wasLetter)
+        AdvanceAfterTyping(x, y);
+}
+
+// Along the word, unless a thick line or the end of the word stops the cursor.
+void TForm1::AdvanceAfterTyping(int x, int y)
+{
+    const TNBetu& typed = *rindo_.Letter(x, y);
+    TPoint next{x, y};
+    if (rindo_.Direction == 1) {
+        if (typed.Borders[sideBottom].Style != edgeThick && rindo_.IsLetter(x, y + 1) && y < rindo_.Height - 1)
+            next.y = y + 1;
+    } else if (typed.Borders[sideRight].Style != edgeThick && rindo_.IsLetter(x + 1, y) && x < rindo_.Width - 1) {
+        next.x = x + 1;
+    }
+    if (next != TPoint{x, y})
+        rindo_.Select(next, next);
 }
 
 } // namespace rindo

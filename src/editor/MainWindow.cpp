@@ -120,9 +120,7 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::Edit1Exit()
 {
-    Grid->HideCursor();
-    rindo_.Direction = rindo_.Direction == 1 ? 0 : 1;
-    Grid->ShowCursor();
+    rindo_.SetDirection(rindo_.Direction == 1 ? 0 : 1);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

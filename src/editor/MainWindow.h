@@ -60,6 +60,7 @@ private:
     void MoveCursor(int dx, int dy, bool keepAnchor);
     void Repeat(int times, int dx, int dy);
     void TypeCharacter(char c);
+    void AdvanceAfterTyping(int x, int y);
     void MakeClueSquare();
 
     TEditorState& st_;

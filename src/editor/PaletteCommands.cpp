@@ -8,6 +8,7 @@
 #include "editor/PelkoImage.h"
 #include "qt/QtText.h"
 #include "model/Rindo.h"
+#include "model/Edit.h"
 #include "render/Renderer.h"
 
 #include <QDialog>
@@ -21,9 +22,10 @@ namespace rindo {
 
 template <class Change> void TTool1::OnCursorSquare(Change&& change, bool bringMainForward)
 {
-    st_.Main->Grid->HideCursor();
-    change(rindo_.Cursor.x, rindo_.Cursor.y);
-    st_.Main->Grid->ShowCursor();
+    {
+        TEdit edit(rindo_);
+        change(edit, rindo_.Cursor.x, rindo_.Cursor.y);
+    }
     if (bringMainForward)
         st_.Main->BringToFront();
 }
@@ -72,22 +74,19 @@ void TTool1::BVisiClick(QToolButton* sender)
     sender->setChecked(true);
     st_.Main->Grid->RedrawView();
     st_.Main->Grid->ShowCursor();
+    RefreshPalette(); // the colour panels follow the view's colour switch
     st_.Main->BringToFront();
 }
 
 void TTool1::BUndoClick()
 {
-    st_.Main->Grid->HideCursor();
     rindo_.Undo();
-    st_.Main->Grid->ShowCursor();
     st_.Main->BringToFront();
 }
 
 void TTool1::BRedoClick()
 {
-    st_.Main->Grid->HideCursor();
     rindo_.Redo();
-    st_.Main->Grid->ShowCursor();
     st_.Main->BringToFront();
 }
 
@@ -102,79 +101,64 @@ void TTool1::PAboutClick()
 
 void TTool1::BLClick(QToolButton* sender)
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
         const TCellKind kind = rindo_.Cell(x, y).Kind;
-        if (sender == BLBetuFekete && kind == ckBlack) {
-            TCellBefore before = rindo_.BeginChange(x, y, ckBlack);
-            TBlackSquare& black = *rindo_.Cell(x, y).As<TBlackSquare>();
-            black.Hidden = !black.Hidden;
-            rindo_.RecordChange(1, x, y, std::move(before));
-        } else if (kind == ckLetter) {
-            if (sender == BLBetuFekete || sender == BLszam) {
-                TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-                TNBetu& sq = *rindo_.Letter(x, y);
-                if (sender == BLBetuFekete)
-                    sq.Given = !sq.Given;
-                else
-                    sq.NumberShown = !sq.NumberShown;
-                rindo_.RecordChange(1, x, y, std::move(before));
-            } else {
-                // The edge and its copy in the neighbour across it.
-                const int side = sender == BLbal ? sideLeft : sender == BLJobb ? sideRight : sender == BLFent ? sideTop
-                                                                                                          : sideBottom;
-                static constexpr int StepX[4] = {0, 1, 0, -1}, StepY[4] = {-1, 0, 1, 0};
-                TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-                TBorder& edge = rindo_.Letter(x, y)->Borders[side];
-                edge.Shown = !edge.Shown;
-                const uint8_t shown = edge.Shown;
-                rindo_.RecordChange(0, x, y, std::move(before));
-                const int nx = x + StepX[side], ny = y + StepY[side];
-                if (rindo_.Inside(nx, ny) && rindo_.IsLetter(nx, ny)) {
-                    TCellBefore neighbour = rindo_.BeginChange(nx, ny, ckLetter);
-                    rindo_.Letter(nx, ny)->Borders[side ^ 2].Shown = shown;
-                    rindo_.RecordChange(0, nx, ny, std::move(neighbour));
-                }
-                rindo_.CloseStep();
-            }
+        if (sender == BLBetuFekete && kind == ckBlack)
+            edit.Change<TBlackSquare>(x, y, [](TBlackSquare& black) { black.Hidden = !black.Hidden; });
+        else if (kind == ckLetter && sender == BLBetuFekete)
+            edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.Given = !sq.Given; });
+        else if (kind == ckLetter && sender == BLszam)
+            edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.NumberShown = !sq.NumberShown; });
+        else if (kind == ckLetter) {
+            const int side = sender == BLbal    ? sideLeft
+                             : sender == BLJobb ? sideRight
+                             : sender == BLFent ? sideTop
+                                                : sideBottom;
+            ToggleEdgeShown(edit, x, y, side);
         }
-        rindo_.RedrawAround(x, y);
     });
+}
+
+// The edge and its copy in the neighbour across it.
+void TTool1::ToggleEdgeShown(TEdit& edit, int x, int y, int side)
+{
+    static constexpr int StepX[4] = {0, 1, 0, -1}, StepY[4] = {-1, 0, 1, 0};
+    uint8_t shown = 0;
+    edit.Change<TNBetu>(x, y, [&](TNBetu& sq) {
+        TBorder& edge = sq.Borders[side];
+        edge.Shown = !edge.Shown;
+        shown = edge.Shown;
+    });
+    const int nx = x + StepX[side], ny = y + StepY[side];
+    if (rindo_.Inside(nx, ny) && rindo_.IsLetter(nx, ny))
+        edit.Change<TNBetu>(nx, ny, [&](TNBetu& sq) { sq.Borders[side ^ 2].Shown = shown; });
 }
 
 void TTool1::BClick(QToolButton* sender)
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        if (sender == BJobbra)
-            sq.AcrossStart = !sq.AcrossStart;
-        else
-            sq.DownStart = !sq.DownStart;
-        rindo_.Renumber(-1, -1);
-        rindo_.RecordChange(1, x, y, std::move(before));
-        rindo_.RedrawSquare(x, y);
+        edit.Change<TNBetu>(x, y, [&](TNBetu& sq) {
+            if (sender == BJobbra)
+                sq.AcrossStart = !sq.AcrossStart;
+            else
+                sq.DownStart = !sq.DownStart;
+        });
     });
 }
 
 void TTool1::BVanSzamClick()
 {
-    OnCursorSquare([&](int x, int y) {
-        if (!rindo_.IsLetter(x, y))
-            return;
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        sq.Number = sq.Number == -1 ? 0 : -1;
-        rindo_.RecordChange(1, x, y, std::move(before));
-        rindo_.Renumber(-1, -1);
-        rindo_.RedrawSquare(x, y);
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
+        if (rindo_.IsLetter(x, y))
+            edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.Number = sq.Number == -1 ? 0 : -1; });
     });
 }
 
 void TTool1::BJClick(QToolButton* sender)
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit&, int x, int y) {
         const TNBetu* sq = rindo_.Letter(x, y);
         if (!sq)
             return;
@@ -184,74 +168,60 @@ void TTool1::BJClick(QToolButton* sender)
             sq->MarkNumber != 0 ? rindo_.ClearMarkNumber(x, y) : rindo_.SetMarkNumber(x, y);
         else
             sq->CircleNumber != 0 ? rindo_.ClearCircleNumber(x, y) : rindo_.SetCircleNumber(x, y);
-        rindo_.CloseStep();
-        rindo_.RedrawSquare(x, y);
     });
 }
 
 void TTool1::BFolytatasClick()
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        sq.Turn = !sq.Turn;
-        sq.NumberShown = 1;
-        if (sq.Turn) {
-            sq.Number = -1;
-            sq.AcrossStart = 0;
-            sq.DownStart = 0;
-        } else {
-            sq.Number = 0;
-            sq.AcrossStart = rindo_.StartsAcross(x, y) && !rindo_.EndsAcross(x, y);
-            sq.DownStart = rindo_.StartsDown(x, y) && !rindo_.EndsDown(x, y);
-        }
-        rindo_.Renumber(x, y);
-        rindo_.RecordChange(1, x, y, std::move(before));
-        rindo_.RedrawAround(x, y);
+        const bool across = rindo_.StartsAcross(x, y) && !rindo_.EndsAcross(x, y);
+        const bool down = rindo_.StartsDown(x, y) && !rindo_.EndsDown(x, y);
+        edit.Change<TNBetu>(x, y, [across, down](TNBetu& sq) {
+            sq.Turn = !sq.Turn;
+            sq.NumberShown = 1;
+            sq.Number = sq.Turn ? -1 : 0;
+            sq.AcrossStart = !sq.Turn && across;
+            sq.DownStart = !sq.Turn && down;
+        });
     });
 }
 
 void TTool1::BetukKeyPress()
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
         const std::string letters = ToCp1250(Betuk->text());
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        sq.Letter = letters.empty() ? ' ' : letters[0];
-        sq.Letter2 = letters.size() > 1 ? letters[1] : 0;
-        rindo_.RecordChange(1, x, y, std::move(before));
-        rindo_.RedrawSquare(x, y);
+        edit.Change<TNBetu>(x, y, [&letters](TNBetu& sq) {
+            sq.Letter = letters.empty() ? ' ' : letters[0];
+            sq.Letter2 = letters.size() > 1 ? letters[1] : 0;
+        });
     });
 }
 
 void TTool1::EVMeghatarozasKeyPress(QLineEdit* sender)
 {
-    OnCursorSquare([&](int x, int y) {
+    OnCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
-        TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-        TNBetu& sq = *rindo_.Letter(x, y);
-        (sender == EVMeghatarozas ? sq.AcrossDefinition : sq.DownDefinition) = ToCp1250(sender->text());
-        rindo_.RecordChange(1, x, y, std::move(before));
-        rindo_.RedrawSquare(x, y);
+        const std::string text = ToCp1250(sender->text());
+        edit.Change<TNBetu>(x, y, [&](TNBetu& sq) {
+            (sender == EVMeghatarozas ? sq.AcrossDefinition : sq.DownDefinition) = text;
+        });
     });
 }
 
 void TTool1::BFontNameChange(const QString& face)
 {
     OnCursorSquare(
-        [&](int x, int y) {
+        [&](TEdit& edit, int x, int y) {
             if (!rindo_.IsLetter(x, y))
                 return;
             const std::string name = ToCp1250(face);
-            TCellBefore before = rindo_.BeginChange(x, y, ckLetter);
-            rindo_.Letter(x, y)->FontName = name == rindo_.LetterFont ? std::string() : name;
-            rindo_.RecordChange(1, x, y, std::move(before));
-            rindo_.RedrawSquare(x, y);
+            const std::string stored = name == rindo_.LetterFont ? std::string() : name;
+            edit.Change<TNBetu>(x, y, [&stored](TNBetu& sq) { sq.FontName = stored; });
         },
         false);
 }
@@ -296,9 +266,9 @@ void TTool1::BAlapszinClick()
         // The base colour travels in the puzzle file; without this the change
         // could be lost on closing without a question.
         rindo_.Modified = 1;
-        st_.Main->Grid->HideCursor();
         st_.Main->Grid->RedrawView();
         st_.Main->Grid->ShowCursor();
+        RefreshPalette(); // the base colour panels and the title
     }
     st_.Main->BringToFront();
 }

@@ -72,18 +72,13 @@ void TTool1::SaveTo(bool askForName)
         rindo_.FileName.clear();
         rindo_.Modified = 1;
     }
-    st_.Main->Grid->HideCursor();
-    st_.Main->Grid->ShowCursor();
+    RefreshPalette(); // the title and the save button
     st_.Main->BringToFront();
 }
 
 void TTool1::LoadCommand()
 {
-    st_.Main->Grid->HideCursor();
-    auto giveUp = [this] {
-        st_.Main->Grid->ShowCursor();
-        st_.Main->BringToFront();
-    };
+    auto giveUp = [this] { st_.Main->BringToFront(); };
     if (rindo_.Modified) {
         const TAnswer answer = st_.Dialogs.Question(this, LanguageText(167), LanguageText(146), true);
         if (answer == TAnswer::Cancel)

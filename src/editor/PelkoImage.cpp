@@ -21,14 +21,10 @@ TPelkoImage::TPelkoImage(TEditorState& state, QMenu& popupMenu, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    rindo_.Listener = this;
+    rindo_.AddListener(*this);
 }
 
-TPelkoImage::~TPelkoImage()
-{
-    if (rindo_.Listener == this)
-        rindo_.Listener = nullptr;
-}
+TPelkoImage::~TPelkoImage() { rindo_.RemoveListener(*this); }
 
 int TPelkoImage::CellSize() const { return st_.Renderer.CellSize; }
 
@@ -101,14 +97,23 @@ bool TPelkoImage::SquareVisible(int x, int y) const
            y <= rindo_.ScrollY + (height() - 1) / S;
 }
 
-void TPelkoImage::ToggleCursor(bool scrollIntoView, bool refreshPalette)
+void TPelkoImage::SquaresChanged(const TSquareRegion& squares)
 {
-    if (scrollIntoView)
-        ScrollIntoView();
-    cursorShown_ = !cursorShown_;
+    for (const TPoint& p : squares.Squares())
+        RedrawSquare(p.x, p.y);
+}
+
+void TPelkoImage::HideCursor()
+{
+    cursorShown_ = false;
     update();
-    if (refreshPalette && st_.Palette)
-        st_.Palette->RefreshPalette();
+}
+
+void TPelkoImage::ShowCursor()
+{
+    ScrollIntoView();
+    cursorShown_ = true;
+    update();
 }
 
 void TPelkoImage::ScrollIntoView()
@@ -255,7 +260,6 @@ void TPelkoImage::DragSelection(int X, int Y)
                         std::clamp(rindo_.ScrollY + j, 0, rindo_.Height - 1)};
     if (target == rindo_.Cursor)
         return;
-    HideCursor();
     for (; i < 0; ++i)
         ScrollLeft();
     for (; (width() - 1) / c - 1 < i; --i)
@@ -264,8 +268,7 @@ void TPelkoImage::DragSelection(int X, int Y)
         ScrollUp();
     for (; (height() - 1) / c - 1 < j; --j)
         ScrollDown();
-    rindo_.Cursor = target;
-    ShowCursor();
+    rindo_.Select(rindo_.Anchor, target);
 }
 
 void TPelkoImage::OMouseDown(Qt::MouseButton, TShiftState shift, int, int)
@@ -277,10 +280,7 @@ void TPelkoImage::OMouseDown(Qt::MouseButton, TShiftState shift, int, int)
     if (InGrid(HotCell.x, HotCell.y) && LeftButtonDown) {
         if (rindo_.Anchor == HotCell && rindo_.Cursor == HotCell)
             return;
-        HideCursor();
-        rindo_.Anchor = HotCell;
-        rindo_.Cursor = HotCell;
-        ShowCursor();
+        rindo_.Select(HotCell, HotCell);
     }
 }
 
@@ -293,9 +293,7 @@ void TPelkoImage::ODblClick()
         st_.Main->EnterAction();
         return;
     }
-    HideCursor();
     ToggleLine();
-    ShowCursor();
 }
 
 // A thin line becomes thick; a dashed or thick one becomes thin.

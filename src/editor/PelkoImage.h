@@ -1,6 +1,6 @@
 // The grid view: shows the visible part of the puzzle and turns mouse actions
 // into edits. Squares are drawn by the renderer into a back buffer and drawn
-// again only when they change; the cursor, the selection and the scroll
+// again when the puzzle reports them changed; the cursor, the selection and the scroll
 // triangles lie over the buffer, so hiding and showing the cursor never touch
 // the squares.
 #pragma once
@@ -28,8 +28,7 @@ public:
     TPelkoImage(TEditorState& state, QMenu& popupMenu, QWidget* parent);
     ~TPelkoImage() override;
 
-    // A fresh view of the given size: every square drawn, the cursor shown
-    // with palette refresh.
+    // A fresh view of the given size: every square drawn, the cursor shown.
     void RecreateGridView(int width, int height);
     // Draws every visible square; the cursor is gone afterwards, as on a new view.
     void RedrawView();
@@ -37,11 +36,14 @@ public:
     // What the view shows: the squares with the cursor over them.
     QImage Frame() const;
 
-    void RedrawSquare(int x, int y) override;
-    bool SquareVisible(int x, int y) const override;
-    void ToggleCursor(bool scrollIntoView, bool refreshPalette) override;
-    void HideCursor() { ToggleCursor(false, false); }
-    void ShowCursor() { ToggleCursor(true, true); }
+    // The changed squares that are in view are drawn again from the puzzle.
+    void SquaresChanged(const TSquareRegion& squares) override;
+    void CursorMoved() override { ShowCursor(); }
+
+    // The squares alone until the cursor is shown again.
+    void HideCursor();
+    // Scrolls the cursor square into view first.
+    void ShowCursor();
 
     void ScrollUp();
     void ScrollDown();
@@ -100,6 +102,8 @@ private:
     };
 
     int CellSize() const;
+    void RedrawSquare(int x, int y);
+    bool SquareVisible(int x, int y) const;
     TCellKind KindAt(int x, int y) const;
     bool InGrid(int x, int y) const;
     void ScrollIntoView();

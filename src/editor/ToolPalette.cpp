@@ -6,6 +6,7 @@
 #include "qt/QtColor.h"
 #include "qt/QtText.h"
 #include "base/LetterTables.h"
+#include "model/Rindo.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -115,7 +116,10 @@ TTool1::TTool1(TEditorState& state)
     CreateColours();
     CreateLetterSquare();
     CreateMenu();
+    rindo_.AddListener(*this);
 }
+
+TTool1::~TTool1() { rindo_.RemoveListener(*this); }
 
 void TTool1::CreateCounters()
 {

@@ -1,8 +1,10 @@
 // The tool palette: file commands, view modes, symmetry, zoom, undo and redo,
 // the buttons that open the other windows, and the properties of the square
-// under the cursor, kept in step with it by RefreshPalette.
+// under the cursor, kept in step with it by RefreshPalette, which runs whenever
+// the puzzle reports a change or a cursor move.
 #pragma once
 
+#include "model/RindoListener.h"
 #include "render/Canvas.h"
 
 #include <QWidget>
@@ -23,19 +25,23 @@ class QToolButton;
 namespace rindo {
 
 struct TEditorState;
+class TEdit;
 class TRindo;
 
 // The file commands of BFileClick, by sender: Save is the menu's save (save
 // under the file name when there is one, else ask for one).
 enum class TFileCommand { New, Load, Save, SaveFile, SaveAs };
 
-class TTool1 : public QWidget {
+class TTool1 : public QWidget, public TRindoListener {
     Q_OBJECT
 public:
     explicit TTool1(TEditorState& state);
+    ~TTool1() override;
 
     void ApplyCaptions(const std::vector<std::string>& captions);
     void RefreshPalette();
+    void SquaresChanged(const TSquareRegion&) override { RefreshPalette(); }
+    void CursorMoved() override { RefreshPalette(); }
     // "Pelko´s Rindo - " and the file name, " (*)" when modified.
     QString Title() const;
 
@@ -101,9 +107,10 @@ private:
     void SaveTo(bool askForName);
     void LoadCommand();
     void NewCommand();
-    // The bracket of the property commands: hide the cursor, change, show it with
-    // palette refresh, and give the keyboard back to the grid.
+    // The property commands: one edit on the cursor square, change(edit, x, y),
+    // then the keyboard goes back to the grid.
     template <class Change> void OnCursorSquare(Change&& change, bool bringMainForward = true);
+    void ToggleEdgeShown(TEdit& edit, int x, int y, int side);
 
     TEditorState& st_;
     TRindo& rindo_;

@@ -51,7 +51,6 @@ bool LoadFromFile(TRindo& r)
     r.ClearUndo();
     r.ClearRedo();
     r.DrawEnabled = 1;
-    r.UndoGrouping = 0;
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(r.FileName.c_str(), "rb"), &std::fclose);
     if (!file)

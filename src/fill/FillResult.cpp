@@ -1,32 +1,21 @@
 #include "fill/FillResult.h"
 
 #include "fill/FillDefinition.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 namespace rindo {
 
 void WriteBestFill(TRindo& r, TGDB& gdb, const TFillResult& result)
 {
-    if (result.best.empty())
-        return;
-    // Every word is recorded as a step of its own, then all of them are merged
-    // into the step the fill began with.
-    const int32_t firstStep = r.UndoCount;
+    TEdit edit(r);
     for (const TPlacedWord& w : result.best) {
-        r.WriteWord(w.x, w.y, w.word, w.direction == 0 ? 1 : 0, w.direction == 0 ? 0 : 1, false);
-        TCellBefore before = r.BeginChange(w.x, w.y, ckLetter);
-        std::string& definition =
-            w.direction == 0 ? r.Letter(w.x, w.y)->AcrossDefinition : r.Letter(w.x, w.y)->DownDefinition;
-        definition = FormatFillDefinition(gdb, w.lexicon, w.offset, w.word, w.difficulty, w.wholeHeadword);
-        r.RecordChange(1, w.x, w.y, std::move(before));
+        r.WriteWord(w.x, w.y, w.word, w.direction == 0 ? 1 : 0, w.direction == 0 ? 0 : 1);
+        const std::string definition =
+            FormatFillDefinition(gdb, w.lexicon, w.offset, w.word, w.difficulty, w.wholeHeadword);
+        edit.Change<TNBetu>(w.x, w.y, [&](TNBetu& first) {
+            (w.direction == 0 ? first.AcrossDefinition : first.DownDefinition) = definition;
+        });
     }
-    if (r.UndoCount > firstStep) {
-        for (TChangeEntry& entry : r.UndoList)
-            if (entry.Step > firstStep)
-                entry.Step = firstStep;
-        r.UndoCount = firstStep + 1;
-    }
-    r.ClearRedo();
 }
 
 TFillMessage FillOutcomeMessage(const TFillResult& result)

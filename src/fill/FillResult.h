@@ -37,8 +37,8 @@ struct TFillResult {
 };
 
 // Writes the words of the best fill with their definitions (stored in each
-// slot's first square) as one undo step and discards the redo log. Nothing is
-// written for an empty fill.
+// slot's first square) as one edit: one undo step, which like every change
+// discards the redo log. Nothing is written for an empty fill.
 void WriteBestFill(TRindo& r, TGDB& gdb, const TFillResult& result);
 
 // Language text numbers of the message box that reports the outcome.

@@ -1,4 +1,4 @@
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 namespace rindo {
 
@@ -21,48 +21,34 @@ void TRindo::ResetMargin()
             SetCellKind(x, y, ckMargin);
 }
 
-void TRindo::SetKindAt(int x, int y, TCellKind kind, int closeStep)
-{
-    RecordChange(closeStep, x, y, BeginChange(x, y, kind));
-    Renumber(x, y);
-    RedrawAround(x, y);
-}
-
+// Pictures are placed and removed only as whole blocks, never by symmetry.
 void TRindo::SetKindSymmetric(int x, int y, TCellKind kind)
 {
-    bool partnerRecorded = false;
-    for (const TPoint& p : SymmetryPartners(x, y))
-        if (!IsPictureKind(Cell(p.x, p.y).Kind)) {
-            SetKindAt(p.x, p.y, kind, 0);
-            partnerRecorded = true;
-        }
-    if (!IsPictureKind(Cell(x, y).Kind))
-        SetKindAt(x, y, kind, 1);
-    else if (partnerRecorded)
-        CloseStep(); // the partners' changes still form one action of their own
+    TEdit edit(*this);
+    std::vector<TPoint> squares = SymmetryPartners(x, y);
+    squares.push_back({x, y});
+    for (const TPoint& p : squares)
+        if (!IsPictureKind(Cell(p.x, p.y).Kind))
+            edit.SetKind(p.x, p.y, kind);
 }
 
 void TRindo::SetEdge(int x, int y, int side, uint8_t style)
 {
+    TEdit edit(*this);
     for (const TPartner& p : PartnersWithSides(x, y, side))
         SetEdgeAt(p.x, p.y, p.side, style, true);
     SetEdgeAt(x, y, side, style, true);
-    CloseStep();
 }
 
 void TRindo::SetEdgeAt(int x, int y, int side, uint8_t style, bool alsoNeighbour)
 {
+    TEdit edit(*this);
     if (alsoNeighbour) {
         static constexpr int StepX[4] = {0, 1, 0, -1}, StepY[4] = {-1, 0, 1, 0};
         SetEdgeAt(x + StepX[side], y + StepY[side], side ^ 2, style, false);
     }
-    if (!Inside(x, y) || !IsLetter(x, y))
-        return;
-    TCellBefore before = BeginChange(x, y, ckLetter);
-    Letter(x, y)->Borders[side] = TBorder{style, 1};
-    RecordChange(0, x, y, std::move(before));
-    Renumber(x, y);
-    RedrawAround(x, y);
+    if (Inside(x, y) && IsLetter(x, y))
+        edit.Change<TNBetu>(x, y, [side, style](TNBetu& square) { square.Borders[side] = TBorder{style, 1}; });
 }
 
 void TRindo::SetSquareColor(int x, int y, int32_t color)
@@ -78,44 +64,28 @@ void TRindo::SetSquareColor(int x, int y, int32_t color)
     const TCellKind kind = Cell(x, y).Kind;
     if (kind != ckLetter && kind != ckClue && kind != ckPicture && kind != ckMargin)
         return;
-
-    ToggleCursor(false, false);
-    TCellBefore before = BeginChange(x, y, kind);
-    std::visit(
-        [color](auto& record) {
-            if constexpr (requires { record.Color; })
-                record.Color = color;
-        },
-        *Cell(x, y).Data);
-    RecordChange(1, x, y, std::move(before));
-    if (const TPictureCell* picture = Cell(x, y).As<TPictureCell>())
-        RedrawBlock(x, y, picture->CellsWide, picture->CellsHigh);
-    else
-        RedrawSquare(x, y);
-    ToggleCursor(false, true);
+    TEdit(*this).Change(x, y, kind, [color](TCellRecord& record) {
+        std::visit(
+            [color](auto& square) {
+                if constexpr (requires { square.Color; })
+                    square.Color = color;
+            },
+            record);
+    });
 }
 
-void TRindo::WriteWord(int x, int y, const std::string& letters, int stepX, int stepY, bool redraw)
+void TRindo::WriteWord(int x, int y, const std::string& letters, int stepX, int stepY)
 {
+    TEdit edit(*this);
     size_t next = 0;
-    bool recorded = false;
-    while (next < letters.size()) {
-        // The letters are meant for squares of the puzzle; never turn the
-        // margin into letter squares.
-        if (!Inside(x, y)) {
-            if (recorded)
-                CloseStep();
-            return;
-        }
-        TCellBefore before = BeginChange(x, y, ckLetter);
-        TNBetu& square = *Letter(x, y);
-        square.Letter = letters[next++];
-        if (square.Letter2 != 0 && next < letters.size())
-            square.Letter2 = letters[next++];
-        RecordChange(next == letters.size() ? 1 : 0, x, y, std::move(before));
-        recorded = true;
-        if (redraw)
-            RedrawSquare(x, y);
+    // The letters are meant for squares of the puzzle; never turn the margin
+    // into letter squares.
+    while (next < letters.size() && Inside(x, y)) {
+        edit.Change<TNBetu>(x, y, [&](TNBetu& square) {
+            square.Letter = letters[next++];
+            if (square.Letter2 != 0 && next < letters.size())
+                square.Letter2 = letters[next++];
+        });
         // Read the slot again: the bookkeeping of the change may have replaced its record.
         if (Letter(x, y)->Turn)
             std::swap(stepX, stepY);

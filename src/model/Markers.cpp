@@ -1,4 +1,4 @@
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 namespace rindo {
 
@@ -34,7 +34,7 @@ void TRindo::AdjustMarker(int x, int y, int32_t TNBetu::*field, int32_t& counter
             if (!square || (col == x && row == y) || square->*field < from)
                 continue;
             square->*field += delta;
-            RedrawSquare(col, row);
+            Touch(col, row);
         }
     counter += delta;
 }
@@ -50,13 +50,10 @@ void TRindo::AdjustMarkNumbers(int x, int y, TCellKind oldKind, const TCellRecor
 
 namespace {
 
-// Sets one marker field of a letter square through the change pattern.
+// Sets one marker field of a letter square.
 template <class Field> void ChangeMarker(TRindo& rindo, int x, int y, Field TNBetu::*field, Field value)
 {
-    TCellBefore before = rindo.BeginChange(x, y, ckLetter);
-    rindo.Letter(x, y)->*field = value;
-    rindo.RecordChange(0, x, y, std::move(before));
-    rindo.RedrawSquare(x, y);
+    TEdit(rindo).Change<TNBetu>(x, y, [field, value](TNBetu& square) { square.*field = value; });
 }
 
 } // namespace
@@ -83,6 +80,7 @@ void TRindo::SetCircle(int x, int y)
 {
     if (!Letter(x, y))
         return;
+    TEdit edit(*this);
     ClearCircle(x, y);
     ClearMarkNumber(x, y);
     ClearCircleNumber(x, y);
@@ -93,6 +91,7 @@ void TRindo::SetMarkNumber(int x, int y)
 {
     if (!Letter(x, y))
         return;
+    TEdit edit(*this);
     ClearCircle(x, y);
     ClearMarkNumber(x, y);
     ClearCircleNumber(x, y);
@@ -103,6 +102,7 @@ void TRindo::SetCircleNumber(int x, int y)
 {
     if (!Letter(x, y))
         return;
+    TEdit edit(*this);
     ClearCircle(x, y);
     ClearMarkNumber(x, y);
     ClearCircleNumber(x, y);

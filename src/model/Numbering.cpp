@@ -13,19 +13,19 @@ void TRindo::UpdateWordStarts(int x, int y)
         square->Number = 0;
 }
 
+void TRindo::UpdateWordStartsAround(int x, int y)
+{
+    UpdateWordStarts(x - 1, y);
+    UpdateWordStarts(x + 1, y);
+    UpdateWordStarts(x, y - 1);
+    UpdateWordStarts(x, y + 1);
+    UpdateWordStarts(x, y);
+}
+
 void TRindo::Renumber(int x, int y)
 {
-    if (Inside(x, y)) {
-        if (x > 0)
-            UpdateWordStarts(x - 1, y);
-        if (x < Width - 1)
-            UpdateWordStarts(x + 1, y);
-        if (y > 0)
-            UpdateWordStarts(x, y - 1);
-        if (y < Height - 1)
-            UpdateWordStarts(x, y + 1);
-        UpdateWordStarts(x, y);
-    }
+    if (Inside(x, y))
+        UpdateWordStartsAround(x, y);
 
     int counter = 0;
     for (int row = 0; row < Height; ++row)
@@ -36,6 +36,7 @@ void TRindo::Renumber(int x, int y)
             if (square->Turn && !IsBendCorner(col, row)) {
                 square->Turn = 0;
                 UpdateWordStarts(col, row);
+                TouchAround(col, row); // the mark of a bend reaches into the neighbours
             }
             if (square->Turn) {
                 square->AcrossStart = 0;
@@ -47,8 +48,7 @@ void TRindo::Renumber(int x, int y)
             const int n = square->AcrossStart || square->DownStart ? ++counter : 0;
             if (square->Number != n) {
                 square->Number = n;
-                if (Listener && Listener->SquareVisible(col, row))
-                    RedrawSquare(col, row);
+                Touch(col, row);
             }
         }
 }

@@ -56,7 +56,6 @@ void TRindo::NewPuzzle(int width, int height)
     for (int n = 1; n <= 10; ++n)
         PageItems[n - 1] = DefaultPageItem(n);
 
-    UndoGrouping = 0;
     ClearUndo();
     ClearRedo();
 

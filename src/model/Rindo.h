@@ -4,24 +4,19 @@
 
 #include "model/CellRecords.h"
 #include "model/LexiconWeightsStore.h"
+#include "model/GridCoordinates.h"
 #include "model/RindoListener.h"
+#include "model/SquareRegion.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace rindo {
 
 struct TPicture; // a decoded picture, defined by the renderer
-
-struct TPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    bool operator==(const TPoint&) const = default;
-};
 
 // Eight switches that decide what is drawn.
 struct TViewOptions {
@@ -64,31 +59,26 @@ struct TPictureCacheEntry {
     std::shared_ptr<const TPicture> Picture;
 };
 
-// One entry of the undo or redo log. A closing entry has x = y = 99999 and no
-// records; the entry made by the call that closes a step carries the
-// selection.
+// One entry of the undo or redo log, one changed square; the last entry of a
+// step carries the selection at the end of the action.
 // The entry owns the record it took out of the grid (OldRecord). The record of
 // the other state is the one the grid slot holds while the entry is the newest
 // one for its square, so only its kind is kept here.
 struct TChangeEntry {
     int32_t Step = 0;
-    int32_t X = 99999;
-    int32_t Y = 99999;
+    int32_t X = 0;
+    int32_t Y = 0;
     TCellKind OldKind = ckEmpty;
     TCellData OldRecord;
     TCellKind NewKind = ckEmpty;
     bool HasSelection = false;
     TPoint SelAnchor;
     TPoint SelCursor;
-    bool IsClosing() const { return X == 99999; }
 };
 
 enum TFileType : int { ftPuzzle = 0, ftStyle = 1, ftPrinterStyle = 2 };
 
-inline constexpr int MinGridIndex = -2;
-inline constexpr int MaxGridIndex = 52;
 inline constexpr int MaxPuzzleSize = 50;
-inline constexpr int ClosingSquare = 99999;
 
 class TRindo {
 public:
@@ -103,7 +93,7 @@ public:
     std::vector<std::string> ItalianAcross, ItalianDown, ItalianAll, AcrossList, DownList, WordList, TitleLines,
         IntroLines;
     bool WordListKeepSorted = true; // WordList inserts in sorted position (duplicates kept)
-    uint8_t DrawEnabled = 1;
+    uint8_t DrawEnabled = 1; // while off the listeners hear nothing: long operations redraw once at their end
     TPoint Anchor;
     TPoint Cursor;
     int32_t UndoCount = 0;
@@ -115,7 +105,6 @@ public:
     int32_t ScrollX = 0;
     int32_t ScrollY = 0;
     std::string FileName;
-    uint8_t UndoGrouping = 0;
     int32_t ViewButton = 0; // 0 full, 1 puzzle, 2 solution
     TViewOptions View;
     int32_t NextMarkNumber = 1;
@@ -171,17 +160,21 @@ public:
     bool IsLetter(int x, int y) const { return Cell(x, y).Kind == ckLetter; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
 
-    // Optional view and lexicon engine; null when running headless / without lexicons.
-    TRindoListener* Listener = nullptr;
+    // The lexicon engine; null when running without lexicons.
     TLexiconWeightsStore* Lexicon = nullptr;
 
+    // ---- listeners (the views) ----
+    void AddListener(TRindoListener& listener);
+    void RemoveListener(TRindoListener& listener);
+    // Moves the selection and tells the listeners, at the end of the edit when
+    // one is open; they hear of it even when nothing moved.
+    void Select(TPoint anchor, TPoint cursor);
+    void SetDirection(uint8_t direction);
+
     // ---- cell grid ----
-    // Gives (x, y) a fresh record of kind; the previous record is released.
+    // Gives (x, y) a fresh record of kind without logging anything, for
+    // building a puzzle; edits go through TEdit (model/Edit.h).
     bool SetCellKind(int x, int y, TCellKind kind);
-    // The first two steps of every change: the slot's kind and record are
-    // handed back (for RecordChange) and the slot gets a fresh record of kind,
-    // a private copy of the old one when the kind stays the same.
-    TCellBefore BeginChange(int x, int y, TCellKind kind);
     static void FreeCellData(TCellKind& kind, TCellData& data);
     void FreeCells();
 
@@ -205,8 +198,8 @@ public:
     void UpdateWordStarts(int x, int y);
     void Renumber(int x, int y);
 
-    // ---- editing ----
-    void ResetMargin();
+    // ---- editing (each one edit, joining the caller's) ----
+    void ResetMargin(); // not logged
     std::vector<TPoint> SymmetryPartners(int x, int y) const;
     void SetKindSymmetric(int x, int y, TCellKind kind);
     void SetEdge(int x, int y, int side, uint8_t style);
@@ -220,17 +213,9 @@ public:
     void ClearCircleNumber(int x, int y);
     void AdjustMarkNumbers(int x, int y, TCellKind oldKind, const TCellRecord* oldRecord, TCellKind newKind,
                            const TCellRecord* newRecord);
-    void WriteWord(int x, int y, const std::string& letters, int stepX, int stepY, bool redraw);
+    void WriteWord(int x, int y, const std::string& letters, int stepX, int stepY);
 
-    // ---- undo and redo ----
-    // Logs the change of (x, y) from (oldKind, oldRecord) to the slot's current
-    // state; takes ownership of oldRecord.
-    void RecordChange(int closeStep, int x, int y, TCellKind oldKind, TCellData oldRecord);
-    void RecordChange(int closeStep, int x, int y, TCellBefore before)
-    {
-        RecordChange(closeStep, x, y, before.Kind, std::move(before.Record));
-    }
-    void CloseStep() { RecordChange(1, ClosingSquare, ClosingSquare, ckEmpty, nullptr); }
+    // ---- undo and redo (never inside an open edit) ----
     void Undo();
     void Redo();
     void ClearUndo();
@@ -244,29 +229,51 @@ public:
     std::string FormatDownDefinition(int x, int y) const;
     static std::string LabelText(bool useNumbers, int n);
 
-    // ---- view notifications (skipped without a listener) ----
-    void RedrawSquare(int x, int y);
-    void RedrawAround(int x, int y); // the square and its four neighbours
-    void ToggleCursor(bool scrollIntoView, bool refreshPalette);
 
 private:
+    friend class TEdit;
+
+    // What the open edit has done so far.
+    struct TOpenEdit {
+        int Depth = 0;            // edits open inside each other
+        bool Recorded = false;    // an entry went into the undo log
+        bool CursorMoved = false; // to be told at the end
+        // Squares whose kind or edges changed: the word starts around them
+        // are worked out again at the end.
+        std::vector<TPoint> Reshaped;
+        TSquareRegion Changed; // squares to draw again
+    };
     struct TPartner {
         int x, y, side;
     };
-    bool InGrid(int x, int y) const
-    {
-        return x >= MinGridIndex && y >= MinGridIndex && x <= MaxGridIndex && y <= MaxGridIndex;
-    }
+    bool InGrid(int x, int y) const { return InSlotRange(x, y); }
     TCellKind KindAt(int x, int y) const { return InGrid(x, y) ? Cell(x, y).Kind : ckEmpty; }
     bool ReplaceCell(int x, int y, TCellKind kind, TCellBefore& before);
     void CopySharedEdges(int x, int y, TNBetu& square) const;
+    // The slot's kind and record are handed back (for RecordChange) and the
+    // slot gets a fresh record of kind, a private copy of the old one when the
+    // kind stays the same.
+    TCellBefore BeginChange(int x, int y, TCellKind kind);
+    // Logs the change of (x, y) from before to the slot's current state, takes
+    // ownership of the old record, and keeps marker numbers, neighbouring clue
+    // arrows and bends consistent.
+    void RecordChange(int x, int y, TCellBefore before);
     std::vector<TPartner> PartnersWithSides(int x, int y, int side) const;
-    void SetKindAt(int x, int y, TCellKind kind, int closeStep);
     TChangeEntry ApplyChange(TChangeEntry entry);
     void AdjustMarker(int x, int y, int32_t TNBetu::*field, int32_t& counter, const TNBetu* oldSquare,
                       const TNBetu* newSquare);
-    void RedrawBlock(int x, int y, int wide, int high);
+    void UpdateWordStartsAround(int x, int y);
+    // Squares drawn differently now, noted while an edit is open: one square,
+    // one with its four neighbours, and one whose record changed (with its
+    // neighbours and, for a picture, the whole block and the squares around it).
+    void Touch(int x, int y);
+    void TouchAround(int x, int y);
+    void TouchChanged(int x, int y, const TCellRecord* before, const TCellRecord* after);
+    void CursorChanged();
+    void Announce(const TSquareRegion& squares, bool cursorMoved);
 
+    TOpenEdit OpenEdit;
+    std::vector<TRindoListener*> Listeners;
     TCellSlot Cells[MaxGridIndex - MinGridIndex + 1][MaxGridIndex - MinGridIndex + 1];
 };
 

@@ -1,19 +1,20 @@
-// How the puzzle model reaches a view. A model without a listener skips every
-// call: nothing is drawn, nothing is refreshed.
+// How a view learns what changed in the puzzle. The model only reports; each
+// listener decides what to draw or refresh. Nothing is reported while
+// TRindo::DrawEnabled is off.
 #pragma once
 
 namespace rindo {
 
+class TSquareRegion;
+
 class TRindoListener {
 public:
     virtual ~TRindoListener() = default;
-    // Draw square (x, y) again; only called while TRindo::DrawEnabled is set.
-    virtual void RedrawSquare(int x, int y) = 0;
-    // Whether square (x, y) lies in the visible part of the grid view.
-    virtual bool SquareVisible(int x, int y) const = 0;
-    // Draw (or, drawn again, erase) the XOR cursor; optionally scroll it into
-    // view first and notify the cursor listener (the tool palette) afterwards.
-    virtual void ToggleCursor(bool scrollIntoView, bool refreshPalette) = 0;
+    // An edit closed, or undo or redo ran: these squares may look different now.
+    // The model is consistent again (renumbered, the undo step closed).
+    virtual void SquaresChanged(const TSquareRegion& squares) = 0;
+    // The cursor, the selection or the typing direction changed.
+    virtual void CursorMoved() = 0;
 };
 
 } // namespace rindo

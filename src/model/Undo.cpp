@@ -1,47 +1,56 @@
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 #include <algorithm>
 
 namespace rindo {
 
-void TRindo::RecordChange(int closeStep, int x, int y, TCellKind oldKind, TCellData oldRecord)
+namespace {
+
+// A square's edges count for its words only through their styles.
+bool SameShape(TCellKind oldKind, const TCellRecord* oldRecord, TCellKind newKind, const TCellRecord* newRecord)
 {
-    if (UndoGrouping)
-        closeStep = 0;
+    if (oldKind != newKind)
+        return false;
+    if (oldKind != ckLetter)
+        return true;
+    const TNBetu& before = std::get<TNBetu>(*oldRecord);
+    const TNBetu& after = std::get<TNBetu>(*newRecord);
+    return std::equal(std::begin(before.Borders), std::end(before.Borders), std::begin(after.Borders),
+                      [](const TBorder& a, const TBorder& b) { return a.Style == b.Style; });
+}
+
+} // namespace
+
+void TRindo::RecordChange(int x, int y, TCellBefore before)
+{
     ClearRedo();
+    const TCellSlot& slot = Cell(x, y);
+    OpenEdit.Recorded = true;
+    TouchChanged(x, y, before.Record.get(), slot.Data.get());
+    if (!SameShape(before.Kind, before.Record.get(), slot.Kind, slot.Data.get()))
+        OpenEdit.Reshaped.push_back({x, y});
 
     // The entry goes into the log before the neighbours are checked, so that a
     // check that touches this square again is undone before this change.
-    const size_t index = UndoList.size();
     TChangeEntry& entry = UndoList.emplace_back();
     entry.Step = UndoCount;
     entry.X = x;
     entry.Y = y;
-    if (x != ClosingSquare) {
-        const TCellSlot& slot = Cell(x, y);
-        entry.OldKind = oldKind;
-        entry.NewKind = slot.Kind;
-        entry.OldRecord = std::move(oldRecord);
-        AdjustMarkNumbers(x, y, entry.OldKind, entry.OldRecord.get(), slot.Kind, slot.Data.get());
+    entry.OldKind = before.Kind;
+    entry.NewKind = slot.Kind;
+    entry.OldRecord = std::move(before.Record);
+    AdjustMarkNumbers(x, y, entry.OldKind, entry.OldRecord.get(), slot.Kind, slot.Data.get());
 
-        static constexpr int ClueX[8] = {-1, 1, 0, 0, -1, -1, 1, 1}, ClueY[8] = {0, 0, -1, 1, -1, 1, -1, 1};
-        for (int i = 0; i < 8; ++i)
-            if (KindAt(x + ClueX[i], y + ClueY[i]) == ckClue)
-                CheckClueArrows(x + ClueX[i], y + ClueY[i]);
+    static constexpr int ClueX[8] = {-1, 1, 0, 0, -1, -1, 1, 1}, ClueY[8] = {0, 0, -1, 1, -1, 1, -1, 1};
+    for (int i = 0; i < 8; ++i)
+        if (KindAt(x + ClueX[i], y + ClueY[i]) == ckClue)
+            CheckClueArrows(x + ClueX[i], y + ClueY[i]);
 
-        static constexpr int BendX[4] = {1, -1, 0, 0}, BendY[4] = {0, 0, -1, 1};
-        for (int i = 0; i < 4; ++i) {
-            const int bx = x + BendX[i], by = y + BendY[i];
-            if (KindAt(bx, by) == ckLetter && Letter(bx, by)->Turn)
-                CheckBend(bx, by);
-        }
-    }
-    if (closeStep == 1) {
-        TChangeEntry& closing = UndoList[index];
-        closing.HasSelection = true;
-        closing.SelAnchor = Anchor;
-        closing.SelCursor = Cursor;
-        ++UndoCount;
+    static constexpr int BendX[4] = {1, -1, 0, 0}, BendY[4] = {0, 0, -1, 1};
+    for (int i = 0; i < 4; ++i) {
+        const int bx = x + BendX[i], by = y + BendY[i];
+        if (KindAt(bx, by) == ckLetter && Letter(bx, by)->Turn)
+            CheckBend(bx, by);
     }
     Modified = 1;
 }
@@ -69,23 +78,15 @@ void TRindo::CheckClueArrows(int x, int y)
         if ((arrows & rule.bit) && !(starts && !(rule.needsTwoSquares && ends)))
             arrows &= uint8_t(~rule.bit);
     }
-    if (arrows == clue->Arrows)
-        return;
-    TCellBefore before = BeginChange(x, y, ckClue);
-    Cell(x, y).As<TClueSquare>()->Arrows = arrows;
-    RecordChange(0, x, y, std::move(before));
-    RedrawAround(x, y);
+    if (arrows != clue->Arrows)
+        TEdit(*this).Change<TClueSquare>(x, y, [arrows](TClueSquare& changed) { changed.Arrows = arrows; });
 }
 
 void TRindo::CheckBend(int x, int y)
 {
     const TNBetu* square = Letter(x, y);
-    if (!square || !square->Turn || IsBendCorner(x, y))
-        return;
-    TCellBefore before = BeginChange(x, y, ckLetter);
-    Letter(x, y)->Turn = 0;
-    RecordChange(0, x, y, std::move(before));
-    RedrawAround(x, y);
+    if (square && square->Turn && !IsBendCorner(x, y))
+        TEdit(*this).Change<TNBetu>(x, y, [](TNBetu& changed) { changed.Turn = 0; });
 }
 
 // Swaps the entry's record back into the grid and returns the entry that
@@ -95,10 +96,8 @@ TChangeEntry TRindo::ApplyChange(TChangeEntry entry)
     if (entry.HasSelection) {
         Anchor = entry.SelAnchor;
         Cursor = entry.SelCursor;
+        OpenEdit.CursorMoved = true;
     }
-    if (entry.IsClosing())
-        return entry;
-
     const int x = entry.X, y = entry.Y;
     TCellSlot& slot = Cell(x, y);
     TChangeEntry reversed;
@@ -114,22 +113,12 @@ TChangeEntry TRindo::ApplyChange(TChangeEntry entry)
     slot.Kind = entry.OldKind;
     slot.Data = std::move(entry.OldRecord);
 
-    if (reversed.OldKind != slot.Kind) {
-        UpdateWordStarts(x - 1, y);
-        UpdateWordStarts(x + 1, y);
-        UpdateWordStarts(x, y - 1);
-        UpdateWordStarts(x, y + 1);
-        UpdateWordStarts(x, y);
-    }
+    // Only a change of kind needs the word starts around it worked out again:
+    // the squares whose edges changed come back with their own.
+    if (reversed.OldKind != slot.Kind)
+        OpenEdit.Reshaped.push_back({x, y});
     AdjustMarkNumbers(x, y, reversed.OldKind, reversed.OldRecord.get(), slot.Kind, slot.Data.get());
-    if (DrawEnabled) {
-        const TPictureCell* before = reversed.OldRecord ? std::get_if<TPictureCell>(reversed.OldRecord.get()) : nullptr;
-        const TPictureCell* after = slot.As<TPictureCell>();
-        if (before && after)
-            RedrawBlock(x, y, std::max(before->CellsWide, after->CellsWide),
-                        std::max(before->CellsHigh, after->CellsHigh));
-        RedrawAround(x, y);
-    }
+    TouchChanged(x, y, reversed.OldRecord.get(), slot.Data.get());
     return reversed;
 }
 
@@ -137,6 +126,7 @@ void TRindo::Undo()
 {
     if (UndoCount == 0)
         return;
+    TEdit edit(*this);
     --UndoCount;
     while (!UndoList.empty() && UndoList.back().Step == UndoCount) {
         TChangeEntry entry = std::move(UndoList.back());
@@ -145,13 +135,13 @@ void TRindo::Undo()
     }
     ++RedoCount;
     Modified = 1;
-    Renumber(-1, -1);
 }
 
 void TRindo::Redo()
 {
     if (RedoCount == 0)
         return;
+    TEdit edit(*this);
     --RedoCount;
     while (!RedoList.empty() && RedoList.back().Step == UndoCount) {
         TChangeEntry entry = std::move(RedoList.back());
@@ -160,7 +150,6 @@ void TRindo::Redo()
     }
     ++UndoCount;
     Modified = 1;
-    Renumber(-1, -1);
 }
 
 void TRindo::ClearUndo()

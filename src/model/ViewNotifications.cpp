@@ -1,33 +1,67 @@
 #include "model/Rindo.h"
 
+#include <algorithm>
+
 namespace rindo {
 
-void TRindo::RedrawSquare(int x, int y)
+void TRindo::AddListener(TRindoListener& listener) { Listeners.push_back(&listener); }
+
+void TRindo::RemoveListener(TRindoListener& listener) { std::erase(Listeners, &listener); }
+
+void TRindo::Select(TPoint anchor, TPoint cursor)
 {
-    if (DrawEnabled && Listener && InGrid(x, y))
-        Listener->RedrawSquare(x, y);
+    Anchor = anchor;
+    Cursor = cursor;
+    CursorChanged();
 }
 
-void TRindo::RedrawAround(int x, int y)
+void TRindo::SetDirection(uint8_t direction)
 {
-    RedrawSquare(x - 1, y);
-    RedrawSquare(x + 1, y);
-    RedrawSquare(x, y - 1);
-    RedrawSquare(x, y + 1);
-    RedrawSquare(x, y);
+    Direction = direction;
+    CursorChanged();
 }
 
-void TRindo::RedrawBlock(int x, int y, int wide, int high)
+void TRindo::Touch(int x, int y)
 {
-    for (int dy = 0; dy < high; ++dy)
-        for (int dx = 0; dx < wide; ++dx)
-            RedrawSquare(x + dx, y + dy);
+    if (OpenEdit.Depth > 0)
+        OpenEdit.Changed.Add(x, y);
 }
 
-void TRindo::ToggleCursor(bool scrollIntoView, bool refreshPalette)
+void TRindo::TouchAround(int x, int y)
 {
-    if (Listener)
-        Listener->ToggleCursor(scrollIntoView, refreshPalette);
+    if (OpenEdit.Depth > 0)
+        OpenEdit.Changed.AddAround(x, y);
+}
+
+void TRindo::TouchChanged(int x, int y, const TCellRecord* before, const TCellRecord* after)
+{
+    TouchAround(x, y);
+    for (const TCellRecord* record : {before, after})
+        if (const TPictureCell* picture = record ? std::get_if<TPictureCell>(record) : nullptr)
+            for (int dy = -1; dy <= picture->CellsHigh; ++dy)
+                for (int dx = -1; dx <= picture->CellsWide; ++dx)
+                    Touch(x + dx, y + dy);
+}
+
+// Inside an edit the listeners hear of the cursor with its changes, at the end.
+void TRindo::CursorChanged()
+{
+    if (OpenEdit.Depth > 0)
+        OpenEdit.CursorMoved = true;
+    else
+        Announce({}, true);
+}
+
+void TRindo::Announce(const TSquareRegion& squares, bool cursorMoved)
+{
+    if (!DrawEnabled)
+        return;
+    for (TRindoListener* listener : Listeners) {
+        if (!squares.Empty())
+            listener->SquaresChanged(squares);
+        if (cursorMoved)
+            listener->CursorMoved();
+    }
 }
 
 } // namespace rindo

@@ -1,5 +1,6 @@
 // rindo-cli export, run as a separate program; the pictures are read back by ImageMagick.
-#include <QProcess>
+#include "CliRun.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,10 +18,8 @@ struct ExportRun {
 
 ExportRun RunExport(const QStringList& args)
 {
-    QProcess p;
-    p.start(RINDO_CLI, QStringList{"export"} + args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError().toStdString()};
+    const CliRun run = Cli(QStringList{"export"} + args);
+    return {run.Status, run.Err.toStdString()};
 }
 
 // Width x height; metafiles are read at 96 pixels per inch, one pixel per unit.

@@ -1,12 +1,12 @@
 // rindo-cli fill and suggest on a puzzle and a lexicon of a throw-away data folder.
+#include "CliRun.h"
+
 #include "model/Rindo.h"
 #include "base/Cp1250.h"
 #include "files/PuzzleFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,21 +30,7 @@ protected:
         ASSERT_EQ(Cli({"lexicon", "import", words.fileName(), "--into", "0"}).status, 0);
     }
 
-    struct Run {
-        int status = -1;
-        QString out, err;
-    };
-    Run Cli(const QStringList& args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("RINDO_DATA", dir_.path());
-        p.setProcessEnvironment(env);
-        p.start(RINDO_CLI, args);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    CliTextRun Cli(const QStringList& args) { return CliText(args, dir_.path()); }
 
     // A 3 x 3 ring of four words around a black square; rows as in the puzzle
     // ('.' empty, '#' black).
@@ -83,7 +69,7 @@ TEST_F(FillCommand, FillsTheRingAndSavesWordsWithDefinitions)
 {
     const QString out = dir_.filePath("out.kvw");
     // From the middle of the top word: the fill starts at its first square.
-    const Run run = Cli({"fill", Ring("..."), "--at", "1,0", "--dir", "across", "--no-random", "-o", out});
+    const CliTextRun run = Cli({"fill", Ring("..."), "--at", "1,0", "--dir", "across", "--no-random", "-o", out});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("complete: 4 of 4 slots filled in ")) << run.out.toStdString();
 
@@ -100,7 +86,7 @@ TEST_F(FillCommand, FillsTheRingAndSavesWordsWithDefinitions)
 TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
 {
     const QString out = dir_.filePath("out.kvw");
-    const Run run = Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "down", "--with-def", "--seed", "3", "-o", out});
+    const CliTextRun run = Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "down", "--with-def", "--seed", "3", "-o", out});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("complete: 4 of 4 slots filled")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("(seed 3)"));
@@ -115,7 +101,7 @@ TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
         EXPECT_EQ((r.Letter(x, y)->*definition).substr(0, 5), "def{A") << x << "," << y;
 
     // The top word is complete and has no definition: nothing can be filled.
-    const Run none = Cli({"fill", Ring("BBB"), "--at", "0,0", "--dir", "across", "--with-def", "-o", out});
+    const CliTextRun none = Cli({"fill", Ring("BBB"), "--at", "0,0", "--dir", "across", "--with-def", "-o", out});
     ASSERT_EQ(none.status, 0) << none.err.toStdString();
     EXPECT_TRUE(none.out.startsWith("exhausted: 0 of 4 slots filled")) << none.out.toStdString();
 }
@@ -135,7 +121,7 @@ TEST_F(FillCommand, RefusesBadArgumentsAndSquaresOutsideWords)
 TEST_F(FillCommand, SuggestListsTheWordsThatFitTheSlot)
 {
     const QString ring = Ring("A..");
-    const Run all = Cli({"suggest", ring, "--at", "2,0", "--dir", "across"});
+    const CliTextRun all = Cli({"suggest", ring, "--at", "2,0", "--dir", "across"});
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     EXPECT_EQ(all.out, "AAA\tBetűk\t-\nAAB\tBetűk\t-\nABA\tBetűk\t-\nABB\tBetűk\t-\n");
     EXPECT_TRUE(all.err.contains("pattern: A??"));

@@ -1,8 +1,8 @@
 // rindo-cli lexicon: the lexicons of a data folder kept from the command line.
+#include "CliRun.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,21 +15,10 @@ protected:
     {
         ASSERT_TRUE(QFile::copy(QString(RINDO_DATA_DIR) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
     }
-    struct Run {
-        int status = -1;
-        QString out, err;
-    };
-    Run Cli(QStringList args)
+    CliTextRun Cli(QStringList args)
     {
         args.prepend("lexicon");
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("RINDO_DATA", dir_.path());
-        p.setProcessEnvironment(env);
-        p.start(RINDO_CLI, args);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return CliText(args, dir_.path());
     }
     QTemporaryDir dir_;
 };
@@ -47,7 +36,7 @@ TEST_F(LexiconCommand, EntriesAreAddedFoundAndRemoved)
     EXPECT_EQ(Cli({"add", "0", "a{b}"}).status, 1);
     EXPECT_EQ(Cli({"add", "4", "alma"}).status, 1);
 
-    const Run found = Cli({"search", "kis*", "--ids"});
+    const CliTextRun found = Cli({"search", "kis*", "--ids"});
     ASSERT_EQ(found.status, 0) << found.err.toStdString();
     EXPECT_EQ(found.out, "KIS\tSaját\t3\tfiatal nő|hölgy\t0\t240\t0\n"
                          "KISASSZONY\tSaját\t3\tfiatal nő|hölgy\t0\t240\t0\n");
@@ -67,7 +56,7 @@ TEST_F(LexiconCommand, ImportExportAndReindex)
     ASSERT_TRUE(words.open(QIODevice::WriteOnly));
     words.write("alma\tpiros gy\xFCm\xF6lcs\t2\nk\xF6rte\t\t\n"); // code page 1250
     words.close();
-    const Run imported = Cli({"import", words.fileName(), "--into", "0"});
+    const CliTextRun imported = Cli({"import", words.fileName(), "--into", "0"});
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_EQ(Cli({"search", "k?rte"}).out, "KÖRTE\tGyümölcsök\t-\t\n");
 

@@ -3,7 +3,6 @@
 #include "base/LanguageFile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "CliRun.h"

@@ -213,11 +213,6 @@ QAction* EditorTest::MenuItem(const QList<QAction*>& items, int languageText) co
     return nullptr;
 }
 
-void EditorTest::PutCursor(int x, int y)
-{
-    grid().HideCursor();
-    rindo().Anchor = rindo().Cursor = {x, y};
-    grid().ShowCursor();
-}
+void EditorTest::PutCursor(int x, int y) { rindo().Select({x, y}, {x, y}); }
 
 } // namespace rindo::test

@@ -2,9 +2,11 @@
 // again, scrolling.
 #include "EditorFixture.h"
 
+#include "model/Edit.h"
 #include "render/Renderer.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QToolButton>
 
 namespace rindo::test {
@@ -63,6 +65,24 @@ TEST_F(GridViewTest, EditsRedrawExactlyTheSquaresTheyChange)
     DoubleClick(QPoint(5 * CellSize(), 6 * CellSize() + CellSize() / 2));
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Backspace);
+    ExpectSameAsFullRedraw();
+}
+
+TEST_F(GridViewTest, AnEditOfThePuzzleItselfReachesTheViewAndThePalette)
+{
+    {
+        TEdit edit(rindo());
+        edit.SetKind(2, 2, ckBlack);
+        edit.Change<TNBetu>(0, 0, [](TNBetu& square) { square.Letter = 'Q'; });
+        rindo().Select({4, 4}, {4, 4});
+    }
+    EXPECT_EQ(palette().LTablaFekete->text(), "1");
+    EXPECT_TRUE(palette().BUndo->isEnabled());
+    ExpectSameAsFullRedraw();
+
+    rindo().Undo();
+    EXPECT_EQ(palette().LTablaFekete->text(), "0");
+    EXPECT_TRUE(palette().BRedo->isEnabled());
     ExpectSameAsFullRedraw();
 }
 

@@ -11,6 +11,7 @@
 #include "model/Rindo.h"
 #include "base/Cp1250.h"
 #include "base/LanguageTexts.h"
+#include "model/Edit.h"
 
 #include "../support/HungarianLetters.h"
 
@@ -111,9 +112,7 @@ protected:
                 if (c == '#') {
                     r_.SetKindSymmetric(x, y, ckBlack);
                 } else if (c != '.') {
-                    TCellBefore before = r_.BeginChange(x, y, ckLetter);
-                    r_.Letter(x, y)->Letter = c;
-                    r_.RecordChange(1, x, y, std::move(before));
+                    TEdit(r_).Change<TNBetu>(x, y, [c](TNBetu& square) { square.Letter = c; });
                 }
             }
         r_.ClearUndo();

@@ -48,7 +48,15 @@ TEST_F(FillSearchTest, RingIsFilledCompletelyAndTheGridIsUntouchedUntilWritten)
     ASSERT_EQ(result.best.size(), 4u);
     EXPECT_TRUE(State() == before);
 
+    struct : TRindoListener {
+        int changes = 0;
+        void SquaresChanged(const TSquareRegion&) override { ++changes; }
+        void CursorMoved() override {}
+    } view;
+    r_.AddListener(view);
     WriteBestFill(r_, *gdb_, result);
+    EXPECT_EQ(view.changes, 1) << "the views hear of the whole fill once";
+    r_.RemoveListener(view);
     for (const TPlacedWord& w : result.best) {
         EXPECT_EQ(ReadWordAt(r_, w.x, w.y, w.direction), w.word);
         const TNBetu& first = *r_.Letter(w.x, w.y);

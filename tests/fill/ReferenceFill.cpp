@@ -103,7 +103,7 @@ private:
         std::string text = Read(x, y, direction);
         slots_.push_back({x, y, direction, int(text.size()), {}});
         std::replace(text.begin(), text.end(), '?', char(int(text.size()) >= o_.shortestSlot ? 1 : 2));
-        r_.WriteWord(x, y, text, Dx(direction), Dy(direction), false);
+        r_.WriteWord(x, y, text, Dx(direction), Dy(direction));
         std::vector<TPoint> noted;
         for (const TPoint& p : CrossingStarts(x, y, direction)) {
             const std::string w = Read(p.x, p.y, 1 - direction);
@@ -240,7 +240,7 @@ private:
                                             slots_[size_t(q)].offset == rec.offset);
                         if (used || !tried.insert(rec.word).second)
                             continue;
-                        r_.WriteWord(s.x, s.y, rec.word, Dx(s.direction), Dy(s.direction), false);
+                        r_.WriteWord(s.x, s.y, rec.word, Dx(s.direction), Dy(s.direction));
                         run_.tries.push_back({p, s.x, s.y, s.direction, rec.word});
                         if (stopAfter_ > 0 && int(run_.tries.size()) >= stopAfter_)
                             stop_ = true;

@@ -92,17 +92,20 @@ TEST_F(CellGrid, SameKindGivesAnEqualPrivateCopy)
         r().SetCellKind(2, 2, c.kind);
         c.fill(*r().Cell(2, 2).Data);
 
-        TCellBefore before = r().BeginChange(2, 2, c.kind);
+        const TCellRecord* old = r().Cell(2, 2).Data.get();
+        const TCellRecord original = *old;
 
-        ASSERT_EQ(before.Kind, c.kind);
+        TEdit(r()).Change(2, 2, c.kind, [&](TCellRecord& fresh) {
+            EXPECT_NE(&fresh, old);
+            EXPECT_EQ(fresh, original);
+            if (c.scribble) {
+                c.scribble(fresh);
+                EXPECT_EQ(*old, original);
+            }
+        });
         ASSERT_EQ(r().Cell(2, 2).Kind, c.kind);
-        ASSERT_NE(before.Record.get(), r().Cell(2, 2).Data.get());
-        EXPECT_EQ(*before.Record, *r().Cell(2, 2).Data);
-        if (c.scribble) {
-            const TCellRecord original = *before.Record;
-            c.scribble(*r().Cell(2, 2).Data);
-            EXPECT_EQ(*before.Record, original);
-        }
+        EXPECT_EQ(r().UndoList.back().OldKind, c.kind);
+        EXPECT_EQ(*r().UndoList.back().OldRecord, original);
     }
 }
 

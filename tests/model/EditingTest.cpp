@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -112,7 +113,7 @@ TEST_F(Editing, OuterEdgeChangesOnlyTheBorderSquare)
     r().SetEdge(1, 0, sideTop, edgeDashed);
     EXPECT_EQ(L(1, 0).Borders[sideTop], (TBorder{edgeDashed, 1}));
     EXPECT_EQ(r().Cell(1, -1).Kind, ckMargin);
-    EXPECT_EQ(r().UndoList.size(), 2u); // the square and the closing entry
+    EXPECT_EQ(r().UndoList.size(), 1u);
 }
 
 TEST_F(Editing, PicturesAreLeftAloneBySymmetricKindChanges)
@@ -138,8 +139,8 @@ TEST_F(Editing, SquareColourByKind)
     PlacePicture(1, 1);
     r().SetCellKind(3, 3, ckClue);
     r().SetCellKind(0, 4, ckBlack);
-    RecordingView view;
-    r().Listener = &view;
+    RecordingListener view;
+    r().AddListener(view);
 
     r().SetSquareColor(0, 0, 0xFF);
     r().SetSquareColor(3, 3, 0xFF00);
@@ -150,12 +151,16 @@ TEST_F(Editing, SquareColourByKind)
     EXPECT_EQ(r().Cell(1, 1).As<TPictureCell>()->Color, 0xFF0000);
     EXPECT_EQ(r().Cell(-2, 0).As<TMarginCell>()->Color, 0x0F);
     EXPECT_EQ(r().UndoCount, 4);
-    EXPECT_EQ(view.toggles, (std::vector<bool>{false, true, false, true, false, true, false, true}));
+    ASSERT_EQ(view.changes.size(), 4u);
+    // The picture is drawn again whole, with the squares around it.
+    const std::vector<TPoint>& picture = view.changes[2];
+    for (TPoint p : {TPoint{1, 1}, {2, 1}, {3, 1}, {2, 2}})
+        EXPECT_NE(std::find(picture.begin(), picture.end(), p), picture.end()) << p.x << "," << p.y;
 
     const size_t entries = r().UndoList.size();
     r().SetSquareColor(0, 4, 0xFF);
     EXPECT_EQ(r().UndoList.size(), entries);
-    EXPECT_EQ(view.toggles.size(), 8u);
+    EXPECT_EQ(view.changes.size(), 4u);
 
     r().Undo();
     r().Undo();
@@ -182,7 +187,7 @@ TEST_F(Editing, WriteWordFillsTwoCharacterSquaresAndFollowsBends)
     L(1, 1).Letter2 = 'x';
     r().Renumber(-1, -1);
 
-    r().WriteWord(0, 0, "ABCDEF", 1, 0, false);
+    r().WriteWord(0, 0, "ABCDEF", 1, 0);
     EXPECT_EQ(r().ReadAcrossWord(0, 0), "ABCDEF");
     EXPECT_EQ(L(1, 1).Letter2, 'D');
     EXPECT_EQ(r().UndoCount, 1);
@@ -190,7 +195,7 @@ TEST_F(Editing, WriteWordFillsTwoCharacterSquaresAndFollowsBends)
     EXPECT_EQ(r().ReadAcrossWord(0, 0), "???x??");
 
     // Letters beyond the puzzle are dropped and the step is still closed.
-    r().WriteWord(3, 3, "XYZ", 1, 0, false);
+    r().WriteWord(3, 3, "XYZ", 1, 0);
     EXPECT_EQ(r().ReadAcrossWord(3, 3), "XY");
     EXPECT_EQ(r().Cell(5, 3).Kind, ckMargin);
     EXPECT_EQ(r().UndoCount, 1);

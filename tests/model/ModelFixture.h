@@ -4,6 +4,7 @@
 #include "base/LetterTables.h"
 #include "model/Rindo.h"
 #include "base/LanguageTexts.h"
+#include "model/Edit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,19 @@ inline TLetterStrings SmallHungarianAlphabet()
     return s;
 }
 
-// Records what the model asks the view to do.
-class RecordingView : public TRindoListener {
+// Records what the model tells its listeners, in order: the squares of each
+// change, and "cursor" for each cursor move.
+class RecordingListener : public TRindoListener {
 public:
-    void RedrawSquare(int x, int y) override { redrawn.push_back({x, y}); }
-    bool SquareVisible(int x, int y) const override { return x < visibleColumns && y < visibleRows; }
-    void ToggleCursor(bool, bool refresh) override { toggles.push_back(refresh); }
+    void SquaresChanged(const TSquareRegion& squares) override
+    {
+        changes.push_back(squares.Squares());
+        heard.push_back("squares");
+    }
+    void CursorMoved() override { heard.push_back("cursor"); }
 
-    int visibleColumns = 100, visibleRows = 100;
-    std::vector<TPoint> redrawn;
-    std::vector<bool> toggles;
+    std::vector<std::vector<TPoint>> changes;
+    std::vector<std::string> heard;
 };
 
 class ModelTest : public ::testing::Test {
@@ -82,13 +86,10 @@ protected:
         rindo->Renumber(-1, -1);
     }
 
-    // Writes a field of a letter square through the change pattern.
-    template <class Change> void EditLetter(int x, int y, int closeStep, Change change)
+    // Changes a letter square in an edit of its own, or as part of one that is open.
+    template <class Change> void EditLetter(int x, int y, Change change)
     {
-        TCellBefore before = rindo->BeginChange(x, y, ckLetter);
-        change(*rindo->Letter(x, y));
-        rindo->RecordChange(closeStep, x, y, std::move(before));
-        rindo->Renumber(x, y);
+        TEdit(*rindo).Change<TNBetu>(x, y, change);
     }
 
     // The kinds of the puzzle squares, one string per row, in Layout's letters.

@@ -39,9 +39,9 @@ TEST_F(PuzzleObject, NewPuzzleMakesLetterSquaresInsideAMarginRing)
 
 TEST_F(PuzzleObject, NewPuzzleResetsSettingsAndKeepsEditingState)
 {
-    EditLetter(1, 1, 1, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(1, 1, [](TNBetu& s) { s.Letter = 'A'; });
     r().Undo();
-    EditLetter(2, 2, 1, [](TNBetu& s) { s.MarkNumber = 1; });
+    EditLetter(2, 2, [](TNBetu& s) { s.MarkNumber = 1; });
     r().RowLabelStyle = 1;
     r().ColumnLabelStyle = 1;
     r().Symmetry = 5;

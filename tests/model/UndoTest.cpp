@@ -28,10 +28,13 @@ TEST_F(UndoRedo, EmptyLogsDoNothing)
 
 TEST_F(UndoRedo, StepsAreUndoneLastFirstAndRedoneInOrder)
 {
-    EditLetter(0, 0, 0, [](TNBetu& s) { s.Letter = 'A'; });
-    EditLetter(0, 0, 0, [](TNBetu& s) { s.Letter = 'B'; });
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Letter = 'C'; });
-    EditLetter(2, 0, 1, [](TNBetu& s) { s.Letter = 'D'; });
+    {
+        TEdit step(r());
+        EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
+        EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'B'; });
+        EditLetter(1, 0, [](TNBetu& s) { s.Letter = 'C'; });
+    }
+    EditLetter(2, 0, [](TNBetu& s) { s.Letter = 'D'; });
     EXPECT_EQ(r().UndoCount, 2);
 
     r().Undo();
@@ -48,10 +51,10 @@ TEST_F(UndoRedo, StepsAreUndoneLastFirstAndRedoneInOrder)
 
 TEST_F(UndoRedo, NewChangeDiscardsTheRedoLog)
 {
-    EditLetter(0, 0, 1, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
     r().Undo();
     ASSERT_FALSE(r().RedoList.empty());
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Letter = 'B'; });
+    EditLetter(1, 0, [](TNBetu& s) { s.Letter = 'B'; });
     EXPECT_TRUE(r().RedoList.empty());
     EXPECT_EQ(r().RedoCount, 0);
     r().Redo();
@@ -60,20 +63,20 @@ TEST_F(UndoRedo, NewChangeDiscardsTheRedoLog)
 
 TEST_F(UndoRedo, UndoSetsModified)
 {
-    EditLetter(0, 0, 1, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
     r().Modified = 0; // as after saving
     r().Undo();
     EXPECT_EQ(r().Modified, 1);
 }
 
-TEST_F(UndoRedo, GroupingKeepsTheStepOpen)
+TEST_F(UndoRedo, AnOpenEditKeepsTheStepOpen)
 {
-    r().UndoGrouping = 1;
-    EditLetter(0, 0, 1, [](TNBetu& s) { s.Letter = 'A'; });
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Letter = 'B'; });
-    EXPECT_EQ(r().UndoCount, 0);
-    r().UndoGrouping = 0;
-    r().CloseStep();
+    {
+        TEdit step(r());
+        EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
+        EditLetter(1, 0, [](TNBetu& s) { s.Letter = 'B'; });
+        EXPECT_EQ(r().UndoCount, 0);
+    }
     r().Undo();
     EXPECT_EQ(r().ReadAcrossWord(0, 0), "?????");
 }
@@ -109,7 +112,7 @@ TEST_F(UndoRedo, ArrowsLoseTheirWordInTheSameStep)
             "#####"});
     // arUpRight and arLeftDown point at no word of two squares.
     r().Cell(1, 1).As<TClueSquare>()->Arrows = 63;
-    EditLetter(2, 2, 1, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(2, 2, [](TNBetu& s) { s.Letter = 'A'; });
     EXPECT_EQ(r().Cell(1, 1).As<TClueSquare>()->Arrows, arRight | arDownRight | arRightDown | arDown);
     EXPECT_EQ(r().UndoCount, 1);
     r().Undo();
@@ -135,7 +138,7 @@ TEST_F(UndoRedo, UnchangedArrowsLogNothing)
             "....."});
     r().Cell(0, 0).As<TClueSquare>()->Arrows = arRight | arDown;
     const TCellRecord* clue = r().Cell(0, 0).Data.get();
-    EditLetter(1, 1, 1, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(1, 1, [](TNBetu& s) { s.Letter = 'A'; });
     EXPECT_EQ(r().Cell(0, 0).Data.get(), clue);
     EXPECT_EQ(r().UndoList.size(), 1u);
 }
@@ -147,7 +150,7 @@ TEST_F(UndoRedo, BendDroppedByANeighbourComesBackWithUndo)
             "#D###",
             "#####",
             "#####"});
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Turn = 1; });
+    EditLetter(1, 0, [](TNBetu& s) { s.Turn = 1; });
     EXPECT_EQ(L(1, 0).Number, -1);
 
     r().SetKindSymmetric(2, 0, ckLetter);
@@ -165,11 +168,9 @@ TEST_F(UndoRedo, ChangeReplacedByItsOwnNeighbourChecksIsUndoneWhole)
             "#D###",
             "#####",
             "#####"});
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Turn = 1; });
+    EditLetter(1, 0, [](TNBetu& s) { s.Turn = 1; });
     // A letter square with a bend that is no corner, next to the valid bend.
-    TCellBefore before = r().BeginChange(2, 0, ckLetter);
-    r().Letter(2, 0)->Turn = 1;
-    r().RecordChange(1, 2, 0, std::move(before));
+    EditLetter(2, 0, [](TNBetu& s) { s.Turn = 1; });
     EXPECT_EQ(L(1, 0).Turn, 0);
     EXPECT_EQ(L(2, 0).Turn, 0);
 
@@ -184,15 +185,12 @@ TEST_F(UndoRedo, ChangeReplacedByItsOwnNeighbourChecksIsUndoneWhole)
 TEST_F(UndoRedo, MarkerNumbersStayGaplessThroughUndoAndRedo)
 {
     const std::vector<TPoint> squares = {{0, 0}, {2, 0}, {4, 0}};
-    for (TPoint p : squares) {
+    for (TPoint p : squares)
         r().SetMarkNumber(p.x, p.y);
-        r().CloseStep();
-    }
     EXPECT_EQ(MarkNumbers(squares), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(r().NextMarkNumber, 4);
 
     r().ClearMarkNumber(2, 0);
-    r().CloseStep();
     EXPECT_EQ(MarkNumbers(squares), (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(r().NextMarkNumber, 3);
 
@@ -213,27 +211,26 @@ TEST_F(UndoRedo, MarkerNumbersStayGaplessThroughUndoAndRedo)
 
 TEST_F(UndoRedo, OnlyOneMarkerPerSquare)
 {
-    r().SetCircleNumber(1, 1);
-    r().SetCircleNumber(2, 1);
-    r().SetMarkNumber(3, 1);
-    r().CloseStep();
+    {
+        TEdit step(r());
+        r().SetCircleNumber(1, 1);
+        r().SetCircleNumber(2, 1);
+        r().SetMarkNumber(3, 1);
+    }
 
     r().SetCircle(1, 1); // takes circled number 1 away, 2 becomes 1
-    r().CloseStep();
     EXPECT_EQ(L(1, 1).Circle, 1);
     EXPECT_EQ(L(1, 1).CircleNumber, 0);
     EXPECT_EQ(L(2, 1).CircleNumber, 1);
     EXPECT_EQ(r().NextCircleNumber, 2);
 
     r().SetMarkNumber(2, 1);
-    r().CloseStep();
     EXPECT_EQ(L(2, 1).CircleNumber, 0);
     EXPECT_EQ(L(2, 1).MarkNumber, 2);
     EXPECT_EQ(r().NextCircleNumber, 1);
     EXPECT_EQ(r().NextMarkNumber, 3);
 
     r().ClearCircle(1, 1);
-    r().CloseStep();
     EXPECT_EQ(L(1, 1).Circle, 0);
     r().Undo();
     r().Undo();
@@ -247,8 +244,8 @@ TEST_F(UndoRedo, OnlyOneMarkerPerSquare)
 
 TEST_F(UndoRedo, ClearingFreesTheLogs)
 {
-    EditLetter(0, 0, 1, [](TNBetu& s) { s.Letter = 'A'; });
-    EditLetter(1, 0, 1, [](TNBetu& s) { s.Letter = 'B'; });
+    EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
+    EditLetter(1, 0, [](TNBetu& s) { s.Letter = 'B'; });
     r().Undo();
     r().ClearUndo();
     r().ClearRedo();

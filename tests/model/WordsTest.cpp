@@ -61,23 +61,24 @@ TEST_F(Words, SharedNumberAndExcludedSquare)
     EXPECT_TRUE(L(1, 0).DownStart); // still a word start, for the Italian lists
 }
 
-TEST_F(Words, RenumberRedrawsOnlyVisibleChangedSquares)
+TEST_F(Words, AnEditReportsEverySquareWhoseNumberChanged)
 {
-    RecordingView view;
-    view.visibleColumns = 2;
-    r().Listener = &view;
+    RecordingListener view;
+    r().AddListener(view);
     r().Renumber(-1, -1);
-    view.redrawn.clear();
+    EXPECT_TRUE(view.changes.empty()); // outside an edit nobody is told
 
-    L(0, 0).Number = -1;
-    r().Renumber(-1, -1);
-    EXPECT_EQ(view.redrawn, (std::vector<TPoint>{{1, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+    EditLetter(0, 0, [](TNBetu& s) { s.Number = -1; });
+    // The square with its neighbours, and the starts along the top row and the
+    // left column, whose numbers all went down by one.
+    const std::vector<TPoint> expected = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
+                                          {4, 0},  {0, 1},  {0, 2}, {0, 3}, {0, 4}};
+    EXPECT_EQ(view.changes, std::vector<std::vector<TPoint>>{expected});
 
-    view.redrawn.clear();
-    L(0, 0).Number = 0;
+    view.changes.clear();
     r().DrawEnabled = 0;
-    r().Renumber(-1, -1);
-    EXPECT_TRUE(view.redrawn.empty());
+    EditLetter(0, 0, [](TNBetu& s) { s.Number = 0; });
+    EXPECT_TRUE(view.changes.empty());
     EXPECT_EQ(L(1, 0).Number, 2);
 }
 
