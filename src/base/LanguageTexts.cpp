@@ -8,13 +8,7 @@ namespace {
 std::array<std::string, MessageTextCount + 1> messageTexts; // index 0 unused
 }
 
-const std::string& LanguageText(int n)
-{
-    static const std::string none;
-    if (n < 1 || n > MessageTextCount)
-        return none;
-    return messageTexts[n];
-}
+const std::string& LanguageText(Text text) { return messageTexts[size_t(text)]; }
 
 void SetLanguageTexts(const std::vector<std::string>& texts)
 {

@@ -32,11 +32,12 @@ int Create(TGDB& gdb, const std::string& typedName)
     const std::string name = In(typedName);
     const int number = gdb.FirstFreeLexiconNumber();
     if (number < 0) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(39)).c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(Text::NoMoreLexicons)).c_str());
         return 1;
     }
     if (NameTaken(gdb, name)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), typedName.c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(Text::LexiconNameExists)).c_str(),
+                     typedName.c_str());
         return 1;
     }
     if (!gdb.CreateLexicon(number, name)) {
@@ -54,7 +55,8 @@ int Rename(TGDB& gdb, const std::string& lexicon, const std::string& typedName)
         return 1;
     const std::string name = In(typedName);
     if (NameTaken(gdb, name)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(38)).c_str(), typedName.c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(Text::LexiconNameExists)).c_str(),
+                     typedName.c_str());
         return 1;
     }
     return gdb.RenameLexicon(number, name) ? 0 : 1;

@@ -51,11 +51,11 @@ int Add(TGDB& gdb, const TAddArguments& a)
     // Lines of the definition as typed: a line break becomes "|".
     std::string definition = ReplaceAll(ReplaceAll(In(a.definition), "\r\n", "\n"), "\n", "\r\n");
     if (!ValidateEntryTexts(headword, definition)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(50)).c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(Text::ForbiddenCharacter)).c_str());
         return 1;
     }
     if (!gdb.AddEntry(number, a.difficulty, headword, definition)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(51)).c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(LanguageText(Text::EntryNotAdded)).c_str());
         return 1;
     }
     return 0;
@@ -73,8 +73,8 @@ int Remove(TGDB& gdb, const TRemoveArguments& a)
     if (!ListedLexicon(gdb, a.lexicon, number))
         return 1;
     if (!gdb.DeleteEntry(number, a.offset, a.runStart)) {
-        std::fprintf(stderr, "rindo-cli lexicon: %s %s\n", Out(LanguageText(48)).c_str(),
-                     Out(LanguageText(49)).c_str());
+        std::fprintf(stderr, "rindo-cli lexicon: %s %s\n", Out(LanguageText(Text::OldEntryNotDeleted)).c_str(),
+                     Out(LanguageText(Text::PleaseReindex)).c_str());
         return 1;
     }
     return 0;

@@ -36,9 +36,10 @@ std::unique_ptr<TGDB> OpenLexicons()
         std::fprintf(stderr, "rindo-cli lexicon: cannot read the language file %s\n", folders.LanguageFile.c_str());
         return nullptr;
     }
-    // As at start-up: text 39 names the largest number of lexicons.
-    if (language.Messages.size() >= 39)
-        language.Messages[38] += " " + std::to_string(MaxLexicons);
+    // As at start-up: the text names the largest number of lexicons.
+    const size_t noMoreLexicons = size_t(Text::NoMoreLexicons) - 1; // Messages[0] is text 1
+    if (language.Messages.size() > noMoreLexicons)
+        language.Messages[noMoreLexicons] += " " + std::to_string(MaxLexicons);
     ApplyLanguage(language);
     if (!EnsureLexiconFolders(folders)) {
         std::fprintf(stderr, "rindo-cli lexicon: cannot create %s and %s\n", folders.Lexicon.c_str(),

@@ -73,7 +73,7 @@ void WaitProcessingEvents(int milliseconds)
     loop.exec();
 }
 
-TFAbout::TFAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+AboutBox::AboutBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("FAbout");
     const QImage logo = RenderLogo();
@@ -86,75 +86,76 @@ TFAbout::TFAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt:
 
     canvas_ = QImage(BoxWidth, CanvasHeight, QImage::Format_RGB32);
     canvas_.fill(colour_);
-    Img = Label(this, 0, 0, BoxWidth, CanvasHeight, Qt::AlignLeft | Qt::AlignTop);
-    Img->setPixmap(QPixmap::fromImage(canvas_));
-    Image1 = Label(this, 2, 4, 291, 130, Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(logo));
-    Image1->installEventFilter(this);
-    Label3 = Label(this, 168, 120, 120, 14, Qt::AlignRight | Qt::AlignVCenter, Version);
-    LUzenet = Label(this, 156, 136, 137, 14, Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = Label(this, 6, 136, 150, 14, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Made with C++ and Qt"));
-    Label1 = Label(this, 5, 157, 60, 102, Qt::AlignLeft | Qt::AlignTop);
-    Label2 = Label(this, 68, 157, 223, 102, Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    Label2->setWordWrap(true);
-    Button1 = new QPushButton(this);
-    Button1->setGeometry(216, 232, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLabel* small : {Label3, LUzenet, Label4}) {
+    canvasLabel = Label(this, 0, 0, BoxWidth, CanvasHeight, Qt::AlignLeft | Qt::AlignTop);
+    canvasLabel->setPixmap(QPixmap::fromImage(canvas_));
+    logoLabel = Label(this, 2, 4, 291, 130, Qt::AlignLeft | Qt::AlignTop);
+    logoLabel->setPixmap(QPixmap::fromImage(logo));
+    logoLabel->installEventFilter(this);
+    versionLabel = Label(this, 168, 120, 120, 14, Qt::AlignRight | Qt::AlignVCenter, Version);
+    statusLabel = Label(this, 156, 136, 137, 14, Qt::AlignRight | Qt::AlignVCenter);
+    madeWithLabel =
+        Label(this, 6, 136, 150, 14, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Made with C++ and Qt"));
+    freeTextLabel1 = Label(this, 5, 157, 60, 102, Qt::AlignLeft | Qt::AlignTop);
+    freeTextLabel2 = Label(this, 68, 157, 223, 102, Qt::AlignLeft | Qt::AlignTop);
+    freeTextLabel1->setWordWrap(true);
+    freeTextLabel2->setWordWrap(true);
+    okButton = new QPushButton(this);
+    okButton->setGeometry(216, 232, 75, 25);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLabel* small : {versionLabel, statusLabel, madeWithLabel}) {
         QFont f = small->font();
         f.setPointSize(8);
         small->setFont(f);
     }
 }
 
-void TFAbout::ApplyCaptions(const std::vector<std::string>& captions)
+void AboutBox::applyCaptions(const std::vector<std::string>& captions)
 {
     auto text = [&captions](int n) { return CaptionText(captions, n); };
     setWindowTitle(text(67));
-    Button1->setText(text(68));
-    Label1->setText(text(312));
-    Label2->setText(text(313));
+    okButton->setText(text(68));
+    freeTextLabel1->setText(text(312));
+    freeTextLabel2->setText(text(313));
 }
 
-void TFAbout::ShowSplash(const std::string& status)
+void AboutBox::showSplash(const std::string& status)
 {
-    LUzenet->setText(FromCp1250(status));
+    statusLabel->setText(FromCp1250(status));
     {
         QPainter painter(&canvas_);
         painter.setPen(QColor(0x00, 0x89, 0xB8));
         painter.setBrush(colour_);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
-    Img->setPixmap(QPixmap::fromImage(canvas_));
+    canvasLabel->setPixmap(QPixmap::fromImage(canvas_));
     show();
     repaint();
 }
 
-void TFAbout::BecomeDialog()
+void AboutBox::becomeDialog()
 {
     hide();
     const int w = width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(w, DialogHeight);
-    LUzenet->setText(QStringLiteral("Build 3.0.0"));
-    Img->hide();
+    statusLabel->setText(QStringLiteral("Build 3.0.0"));
+    canvasLabel->hide();
 }
 
-bool TFAbout::eventFilter(QObject* watched, QEvent* event)
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == logoLabel && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
         if (mouse->button() == Qt::RightButton && (mouse->modifiers() & both) == both) {
-            Image1MouseDown();
+            runCredits();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TFAbout::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         return QDialog::keyPressEvent(event);
@@ -164,16 +165,16 @@ void TFAbout::keyPressEvent(QKeyEvent* event)
         accept();
 }
 
-bool TFAbout::Wait(int milliseconds)
+bool AboutBox::waitWhileRunning(int milliseconds)
 {
     if (running_)
         WaitProcessingEvents(milliseconds);
     return running_;
 }
 
-void TFAbout::ShowCanvas() { Img->setPixmap(QPixmap::fromImage(canvas_)); }
+void AboutBox::showCanvas() { canvasLabel->setPixmap(QPixmap::fromImage(canvas_)); }
 
-void TFAbout::Image1MouseDown()
+void AboutBox::runCredits()
 {
     if (running_)
         return;
@@ -181,22 +182,22 @@ void TFAbout::Image1MouseDown()
     for (QWidget* part : parts)
         part->hide();
     canvas_.fill(colour_);
-    ShowCanvas();
-    Img->show();
+    showCanvas();
+    canvasLabel->show();
     running_ = true;
 
     int baseline = 0;
     for (int i = 0; i < int(CreditLines.size()) && running_; ++i)
-        DrawCreditLine(i, baseline);
-    Wait(1000);
+        drawCreditLine(i, baseline);
+    waitWhileRunning(1000);
     for (QWidget* part : parts)
         part->show();
-    LUzenet->hide();
-    Img->hide();
+    statusLabel->hide();
+    canvasLabel->hide();
     running_ = false;
 }
 
-void TFAbout::DrawCreditLine(int index, int& baseline)
+void AboutBox::drawCreditLine(int index, int& baseline)
 {
     if (index == 0 || index == 6 || index == 11)
         creditFont_ = {"MS Sans Serif", 20};
@@ -205,7 +206,7 @@ void TFAbout::DrawCreditLine(int index, int& baseline)
     const QFont qfont = MakeQFont(creditFont_);
     const int h = creditFont_.Height;
 
-    if (baseline + h <= Img->height()) {
+    if (baseline + h <= canvasLabel->height()) {
         baseline += h;
     } else {
         // No room left: the picture moves up by one line.
@@ -213,10 +214,10 @@ void TFAbout::DrawCreditLine(int index, int& baseline)
         QPainter painter(&canvas_);
         painter.drawImage(0, 0, before);
         painter.fillRect(0, canvas_.height() - h, canvas_.width(), h, colour_);
-        ShowCanvas();
-        if (!Wait(100))
+        showCanvas();
+        if (!waitWhileRunning(100))
             return;
-        baseline = Img->height();
+        baseline = canvasLabel->height();
     }
 
     const QString& line = CreditLines[size_t(index)];
@@ -231,8 +232,8 @@ void TFAbout::DrawCreditLine(int index, int& baseline)
             painter.drawText(x, baseline - metrics.descent(), QString(c));
         }
         x += metrics.horizontalAdvance(c);
-        ShowCanvas();
-        if (!Wait(5))
+        showCanvas();
+        if (!waitWhileRunning(5))
             return;
     }
 }

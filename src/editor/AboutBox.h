@@ -15,27 +15,28 @@ class QPushButton;
 
 namespace rindo {
 
-class TFAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TFAbout();
+    AboutBox();
 
-    void ApplyCaptions(const std::vector<std::string>& captions);
+    void applyCaptions(const std::vector<std::string>& captions);
     // The splash: the status text and a frame around the whole box.
-    void ShowSplash(const std::string& status);
+    void showSplash(const std::string& status);
     // From splash to dialog: a dialog frame, room for the two free texts.
-    void BecomeDialog();
-    void Image1MouseDown();
-    bool AnimationRunning() const { return running_; }
+    void becomeDialog();
+    void runCredits();
+    bool creditsRunning() const { return running_; }
 
-    QLabel* Img;
-    QLabel* Image1;
-    QLabel* Label3;
-    QLabel* LUzenet;
-    QLabel* Label4;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Button1;
+    QLabel* canvasLabel; // shows the splash frame and the credits
+    QLabel* logoLabel;
+    QLabel* versionLabel;
+    QLabel* statusLabel; // the start-up status, then the build
+    QLabel* madeWithLabel;
+    // The two free texts of the language file, shown in the dialog.
+    QLabel* freeTextLabel1;
+    QLabel* freeTextLabel2;
+    QPushButton* okButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,9 +44,9 @@ protected:
 
 private:
     // Waits while the window keeps working; false once the animation was stopped.
-    bool Wait(int milliseconds);
-    void ShowCanvas();
-    void DrawCreditLine(int index, int& baseline);
+    bool waitWhileRunning(int milliseconds);
+    void showCanvas();
+    void drawCreditLine(int index, int& baseline);
 
     QColor colour_;
     QImage canvas_;

@@ -21,9 +21,9 @@ struct TFileDialogRequest {
     std::string DefaultExtension;
 };
 
-class TDialogs {
+class Dialogs {
 public:
-    virtual ~TDialogs() = default;
+    virtual ~Dialogs() = default;
 
     virtual void Beep() = 0;
     // Texts in code page 1250.

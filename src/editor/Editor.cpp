@@ -1,13 +1,13 @@
 #include "editor/Editor.h"
 
+#include "base/LanguageTexts.h"
+#include "base/LetterTables.h"
+#include "editor/AboutBox.h"
 #include "editor/Dialogs.h"
+#include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
-#include "editor/PelkoImage.h"
 #include "editor/ToolPalette.h"
-#include "base/LetterTables.h"
-#include "base/LanguageTexts.h"
-#include "editor/AboutBox.h"
 #include "files/PuzzleFile.h"
 
 #include <QApplication>
@@ -15,61 +15,61 @@
 
 namespace rindo {
 
-TEditor::TEditor(TDialogs& dialogs) : Renderer(Rindo, &Pictures), State{Rindo, Renderer, dialogs}
+Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
 {
-    Main = std::make_unique<TForm1>(State);
-    State.Main = Main.get();
-    const QSize screen = Main->ScreenSize();
-    State.ZoomSizes = ComputeZoomSizes(screen.width(), screen.height());
-    Renderer.SetCellSize(State.ZoomSizes[size_t(State.ZoomLevel)]);
-    About = std::make_unique<TFAbout>();
-    State.About = About.get();
-    NewDialog = std::make_unique<TFNew>(State);
-    State.NewDialog = NewDialog.get();
-    Palette = std::make_unique<TTool1>(State);
-    State.Palette = Palette.get();
+    mainWindow = std::make_unique<MainWindow>(state);
+    state.mainWindow = mainWindow.get();
+    const QSize screen = mainWindow->screenSize();
+    state.zoomSizes = ComputeZoomSizes(screen.width(), screen.height());
+    renderer.SetCellSize(state.zoomSizes[size_t(state.zoomLevel)]);
+    aboutBox = std::make_unique<AboutBox>();
+    state.aboutBox = aboutBox.get();
+    newPuzzleDialog = std::make_unique<NewPuzzleDialog>(state);
+    state.newPuzzleDialog = newPuzzleDialog.get();
+    palette = std::make_unique<ToolPalette>(state);
+    state.palette = palette.get();
 }
 
-TEditor::~TEditor()
+Editor::~Editor()
 {
     // The windows go first; none may reach the palette after that.
-    State.Palette = nullptr;
+    state.palette = nullptr;
 }
 
-void TEditor::ApplyCaptions(const std::vector<std::string>& captions)
+void Editor::applyCaptions(const std::vector<std::string>& captions)
 {
-    Main->ApplyCaptions(captions);
-    Palette->ApplyCaptions(captions);
-    About->ApplyCaptions(captions);
-    NewDialog->ApplyCaptions(captions);
+    mainWindow->applyCaptions(captions);
+    palette->applyCaptions(captions);
+    aboutBox->applyCaptions(captions);
+    newPuzzleDialog->applyCaptions(captions);
 }
 
-TPlacedWindows TEditor::PlacedWindows() const
+TPlacedWindows Editor::placedWindows() const
 {
     TPlacedWindows windows{};
-    windows[pwTool] = Palette.get();
-    windows[pwForm] = Main.get();
-    windows[pwNew] = NewDialog.get();
+    windows[pwTool] = palette.get();
+    windows[pwForm] = mainWindow.get();
+    windows[pwNew] = newPuzzleDialog.get();
     return windows;
 }
 
-void TEditor::Start(const std::vector<std::string>& arguments, QSettings& store, QSize screen)
+void Editor::start(const std::vector<std::string>& arguments, QSettings& store, QSize screen)
 {
-    Rindo.NewPuzzle(10, 10);
-    Rindo.Direction = 0;
-    Main->move(0, 0);
-    ReadWindowPositions(store, PlacedWindows(), screen);
-    About->BecomeDialog();
+    rindo.NewPuzzle(10, 10);
+    rindo.Direction = 0;
+    mainWindow->move(0, 0);
+    ReadWindowPositions(store, placedWindows(), screen);
+    aboutBox->becomeDialog();
     PullBackOffScreen(QApplication::topLevelWidgets(), screen);
-    Main->RecreateGridView();
-    Rindo.Renumber(-1, -1);
-    OpenCommandLineFile(arguments);
-    Palette->BNClick(Palette->BNagyit);
-    Palette->BSzClick(Palette->BSzNincs);
-    Palette->BVisiClick(Palette->BVAll);
+    mainWindow->recreateGridView();
+    rindo.Renumber(-1, -1);
+    openCommandLineFile(arguments);
+    palette->onZoomClicked(palette->zoomInButton);
+    palette->onSymmetryClicked(palette->noSymmetryButton);
+    palette->onViewModeClicked(palette->fullViewButton);
 }
 
-void TEditor::OpenCommandLineFile(const std::vector<std::string>& arguments)
+void Editor::openCommandLineFile(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
         return;
@@ -77,13 +77,13 @@ void TEditor::OpenCommandLineFile(const std::vector<std::string>& arguments)
     const std::string upper = ToUpperLetters(name);
     if (upper.find(".KVW") == std::string::npos && upper.find(".KVS") == std::string::npos)
         return;
-    Rindo.FreeCells();
-    Rindo.FileName = name;
-    if (!LoadFromFile(Rindo)) {
-        State.Dialogs.Beep();
-        State.Dialogs.Message(Main.get(), LanguageText(153), LanguageText(154));
-        Rindo.NewPuzzle(10, 10);
-        Rindo.Renumber(-1, -1);
+    rindo.FreeCells();
+    rindo.FileName = name;
+    if (!LoadFromFile(rindo)) {
+        state.dialogs.Beep();
+        state.dialogs.Message(mainWindow.get(), LanguageText(Text::FileNotLoaded), LanguageText(Text::LoadError));
+        rindo.NewPuzzle(10, 10);
+        rindo.Renumber(-1, -1);
     }
 }
 

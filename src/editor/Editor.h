@@ -18,36 +18,36 @@ class QSettings;
 
 namespace rindo {
 
-class TDialogs;
-class TForm1;
-class TTool1;
-class TFNew;
-class TFAbout;
+class Dialogs;
+class MainWindow;
+class ToolPalette;
+class NewPuzzleDialog;
+class AboutBox;
 
-class TEditor {
+class Editor {
 public:
     // The language must be in force: the windows take texts from it.
-    explicit TEditor(TDialogs& dialogs);
-    ~TEditor();
-    TEditor(const TEditor&) = delete;
-    TEditor& operator=(const TEditor&) = delete;
+    explicit Editor(Dialogs& dialogs);
+    ~Editor();
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
 
-    void ApplyCaptions(const std::vector<std::string>& captions);
+    void applyCaptions(const std::vector<std::string>& captions);
     // From a new 10 × 10 puzzle to the first view: window positions, the file
     // named on the command line (arguments without the program's name), zoom
     // level 2, no symmetry, the full view. The windows are not shown yet.
-    void Start(const std::vector<std::string>& arguments, QSettings& store, QSize screen);
-    void OpenCommandLineFile(const std::vector<std::string>& arguments);
-    TPlacedWindows PlacedWindows() const;
+    void start(const std::vector<std::string>& arguments, QSettings& store, QSize screen);
+    void openCommandLineFile(const std::vector<std::string>& arguments);
+    TPlacedWindows placedWindows() const;
 
-    TRindo Rindo;
-    TQtPictureLoader Pictures;
-    TRenderer Renderer;
-    TEditorState State;
-    std::unique_ptr<TForm1> Main;
-    std::unique_ptr<TFAbout> About;
-    std::unique_ptr<TFNew> NewDialog;
-    std::unique_ptr<TTool1> Palette;
+    TRindo rindo;
+    TQtPictureLoader pictures;
+    TRenderer renderer;
+    EditorState state;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<AboutBox> aboutBox;
+    std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
+    std::unique_ptr<ToolPalette> palette;
 };
 
 } // namespace rindo

@@ -11,21 +11,21 @@ namespace rindo {
 
 class TRindo;
 class TRenderer;
-class TDialogs;
-class TForm1;
-class TTool1;
-class TFNew;
+class Dialogs;
+class MainWindow;
+class ToolPalette;
+class NewPuzzleDialog;
 
-struct TEditorState {
-    TRindo& Rindo;
-    TRenderer& Renderer;
-    TDialogs& Dialogs;
-    TZoomSizes ZoomSizes{};
-    int ZoomLevel = 1;
-    TForm1* Main = nullptr;
-    TTool1* Palette = nullptr;
-    TFNew* NewDialog = nullptr;
-    QDialog* About = nullptr;
+struct EditorState {
+    TRindo& rindo;
+    TRenderer& renderer;
+    Dialogs& dialogs;
+    TZoomSizes zoomSizes{};
+    int zoomLevel = 1;
+    MainWindow* mainWindow = nullptr;
+    ToolPalette* palette = nullptr;
+    NewPuzzleDialog* newPuzzleDialog = nullptr;
+    QDialog* aboutBox = nullptr;
 };
 
 } // namespace rindo

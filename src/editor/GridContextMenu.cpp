@@ -1,6 +1,6 @@
 // The context menu of the grid view, built anew on every right click from
 // what lies under the mouse, and the commands of its items.
-#include "editor/PelkoImage.h"
+#include "editor/GridView.h"
 
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
@@ -15,31 +15,31 @@
 
 namespace rindo {
 
-void TPelkoImage::AddItem(const std::string& caption, std::function<void()> handler)
+void GridView::addItem(const std::string& caption, std::function<void()> handler)
 {
     QAction* item = popup_.addAction(FromCp1250(caption));
     connect(item, &QAction::triggered, this, std::move(handler));
 }
 
-void TPelkoImage::ShowContextMenu()
+void GridView::showContextMenu()
 {
     if (rindo_.Anchor == rindo_.Cursor) {
-        const TCellKind hot = KindAt(HotCell.x, HotCell.y);
-        if ((NearVerticalLine || NearHorizontalLine) && hot != ckPicture && hot != ckPicturePart)
-            AddLineMenuItems();
+        const TCellKind hot = kindAt(hotCell.x, hotCell.y);
+        if ((nearVerticalLine || nearHorizontalLine) && hot != ckPicture && hot != ckPicturePart)
+            addLineMenuItems();
         else
-            AddKindMenuItems(HotCell.x, HotCell.y);
+            addKindMenuItems(hotCell.x, hotCell.y);
     }
-    AddItem(LanguageText(136), [this] { OKepBetolt(); });
-    CopyPaletteMenuItems();
-    popup_.popup(mapToGlobal(QPoint(LastX, LastY)));
+    addItem(LanguageText(Text::InsertPicture), [this] { placePicture(); });
+    copyPaletteMenuItems();
+    popup_.popup(mapToGlobal(QPoint(lastX, lastY)));
 }
 
-void TPelkoImage::CopyPaletteMenuItems()
+void GridView::copyPaletteMenuItems()
 {
-    if (!st_.Palette)
+    if (!st_.palette)
         return;
-    const QList<QAction*> items = st_.Palette->PopupMenu1->actions();
+    const QList<QAction*> items = st_.palette->paletteMenu->actions();
     QList<QAction*> copies;
     if (items.size() > 4)
         copies << items[4];
@@ -60,153 +60,158 @@ void TPelkoImage::CopyPaletteMenuItems()
 
 // ---- lines ----
 
-void TPelkoImage::AddLineMenuItems()
+void GridView::addLineMenuItems()
 {
-    int x = LineCell.x, y = LineCell.y;
+    int x = lineCell.x, y = lineCell.y;
     int side;
     std::string suffix;
-    if (NearVerticalLine) {
+    if (nearVerticalLine) {
         side = sideRight;
-        suffix = LanguageText(107);
-        if (KindAt(x + 1, y) == ckLetter) {
+        suffix = LanguageText(Text::VerticalLineSuffix);
+        if (kindAt(x + 1, y) == ckLetter) {
             ++x;
             side = sideLeft;
         }
     } else {
         side = sideBottom;
-        suffix = LanguageText(108);
-        if (KindAt(x, y + 1) == ckLetter) {
+        suffix = LanguageText(Text::HorizontalLineSuffix);
+        if (kindAt(x, y + 1) == ckLetter) {
             ++y;
             side = sideTop;
         }
     }
-    if (KindAt(x, y) != ckLetter)
+    if (kindAt(x, y) != ckLetter)
         return;
     struct TChoice {
-        int Text;
+        Text Caption;
         uint8_t Style;
     };
-    TChoice first{111, edgeThick}, second{110, edgeDashed};
+    TChoice first{Text::ThickLine, edgeThick}, second{Text::DashedLine, edgeDashed};
     switch (rindo_.Letter(x, y)->Borders[side].Style) {
     case edgeDashed:
-        first = {109, edgeThin};
-        second = {111, edgeThick};
+        first = {Text::ThinLine, edgeThin};
+        second = {Text::ThickLine, edgeThick};
         break;
     case edgeThick:
-        first = {109, edgeThin};
-        second = {110, edgeDashed};
+        first = {Text::ThinLine, edgeThin};
+        second = {Text::DashedLine, edgeDashed};
         break;
     default:
         break;
     }
     for (const TChoice& choice : {first, second}) {
-        const TLineAction action{x, y, choice.Style, side};
-        AddItem(LanguageText(choice.Text) + suffix, [this, action] { OVonalModosit(action); });
+        const LineAction action{x, y, choice.Style, side};
+        addItem(LanguageText(choice.Caption) + suffix, [this, action] { setLineStyle(action); });
     }
 }
 
-void TPelkoImage::OVonalModosit(const TLineAction& action)
+void GridView::setLineStyle(const LineAction& action)
 {
     rindo_.SetEdge(action.Column, action.Row, action.Side, action.Style);
 }
 
 // ---- squares by kind ----
 
-void TPelkoImage::AddKindMenuItems(int x, int y)
+void GridView::addKindMenuItems(int x, int y)
 {
-    switch (KindAt(x, y)) {
+    switch (kindAt(x, y)) {
     case ckMargin:
-        AddItem(LanguageText(112), [this, x, y] { OUresHatterSzin(x, y); });
+        addItem(LanguageText(Text::MarginColour), [this, x, y] { chooseMarginColour(x, y); });
         break;
     case ckBlack: {
         const uint8_t hidden = rindo_.Cell(x, y).As<TBlackSquare>()->Hidden;
         const uint8_t flipped = hidden ? 0 : 1;
-        AddItem(LanguageText(hidden ? 114 : 113), [this, x, y, flipped] { OFeketeLathatosag(x, y, flipped); });
+        addItem(LanguageText(hidden ? Text::ShowBlackSquare : Text::HideBlackSquare),
+                [this, x, y, flipped] { setBlackSquareHidden(x, y, flipped); });
         break;
     }
     case ckLetter:
-        AddLetterMenuItems(*rindo_.Letter(x, y), x, y);
+        addLetterMenuItems(*rindo_.Letter(x, y), x, y);
         break;
     case ckClue:
-        AddClueMenuItems(*rindo_.Cell(x, y).As<TClueSquare>(), x, y);
+        addClueMenuItems(*rindo_.Cell(x, y).As<TClueSquare>(), x, y);
         break;
     case ckPicture:
     case ckPicturePart:
-        AddPictureMenuItems(x, y);
+        addPictureMenuItems(x, y);
         break;
     default:
         break;
     }
 }
 
-void TPelkoImage::OUresHatterSzin(int x, int y)
+void GridView::chooseMarginColour(int x, int y)
 {
-    const auto color = st_.Dialogs.ChooseColor(this, rindo_.ViewColor(rindo_.Cell(x, y).As<TMarginCell>()->Color, clWhite));
+    const auto color =
+        st_.dialogs.ChooseColor(this, rindo_.ViewColor(rindo_.Cell(x, y).As<TMarginCell>()->Color, clWhite));
     if (color)
         TEdit(rindo_).Change<TMarginCell>(x, y, [&color](TMarginCell& margin) { margin.Color = *color; });
 }
 
-void TPelkoImage::OFeketeLathatosag(int x, int y, uint8_t hidden)
+void GridView::setBlackSquareHidden(int x, int y, uint8_t hidden)
 {
     TEdit(rindo_).Change<TBlackSquare>(x, y, [hidden](TBlackSquare& black) { black.Hidden = hidden; });
 }
 
 // ---- letter squares ----
 
-void TPelkoImage::AddLetterMenuItems(const TNBetu& sq, int x, int y)
+void GridView::addLetterMenuItems(const TNBetu& sq, int x, int y)
 {
-    const TForm1& main = *st_.Main;
+    const MainWindow& main = *st_.mainWindow;
     const bool acrossHere = rindo_.StartsAcross(x, y) && !rindo_.EndsAcross(x, y);
     const bool downHere = rindo_.StartsDown(x, y) && !rindo_.EndsDown(x, y);
-    const TLetterAction base{1, x, y, sq.Color, sq.Given, sq.Number, sq.NumberShown, sq.AcrossStart, sq.DownStart,
-                             sq.Turn};
-    auto add = [this](const std::string& caption, TLetterAction action) {
-        AddItem(caption, [this, action] { OBetu(action); });
+    const LetterAction base{1, x, y, sq.Color, sq.Given, sq.Number, sq.NumberShown, sq.AcrossStart, sq.DownStart,
+                            sq.Turn};
+    auto add = [this](const std::string& caption, LetterAction action) {
+        addItem(caption, [this, action] { applyLetterAction(action); });
     };
     auto changed = [&base](auto&& change) {
-        TLetterAction a = base;
+        LetterAction a = base;
         change(a);
         return a;
     };
-    // Toggling captions come in pairs: language texts 97..106.
-    auto toggle = [&main](int firstText, bool on) { return main.MenuToggleCaptions[size_t(firstText - 97 + on)]; };
+    // Toggling captions come in pairs, the "on" text first; the main window keeps
+    // them in text order from ShowLetter.
+    auto toggle = [&main](Text on, bool set) {
+        return main.menuToggleCaptions[size_t(int(on) - int(Text::ShowLetter) + set)];
+    };
 
-    add(toggle(97, sq.Given), changed([](TLetterAction& a) { a.Given = !a.Given; }));
-    add(LanguageText(115), changed([](TLetterAction& a) { a.Action = 0; }));
+    add(toggle(Text::ShowLetter, sq.Given), changed([](LetterAction& a) { a.Given = !a.Given; }));
+    add(LanguageText(Text::BackgroundColour), changed([](LetterAction& a) { a.Action = 0; }));
     if (sq.Color != -1)
-        add(LanguageText(116), changed([](TLetterAction& a) { a.Color = -1; }));
-    add(toggle(99, sq.Circle), changed([](TLetterAction& a) { a.Action = 2; }));
-    add(toggle(101, sq.MarkNumber > 0), changed([](TLetterAction& a) { a.Action = 4; }));
-    add(toggle(103, sq.CircleNumber > 0), changed([](TLetterAction& a) { a.Action = 3; }));
+        add(LanguageText(Text::BaseColour), changed([](LetterAction& a) { a.Color = -1; }));
+    add(toggle(Text::AddCircle, sq.Circle), changed([](LetterAction& a) { a.Action = 2; }));
+    add(toggle(Text::AddMarkerNumber, sq.MarkNumber > 0), changed([](LetterAction& a) { a.Action = 4; }));
+    add(toggle(Text::AddNumberedCircle, sq.CircleNumber > 0), changed([](LetterAction& a) { a.Action = 3; }));
     if (sq.Number > 0) {
-        add(toggle(105, sq.NumberShown), changed([](TLetterAction& a) { a.NumberShown = !a.NumberShown; }));
-        add(LanguageText(117), changed([](TLetterAction& a) {
+        add(toggle(Text::ShowNumber, sq.NumberShown), changed([](LetterAction& a) { a.NumberShown = !a.NumberShown; }));
+        add(LanguageText(Text::ExcludeFromNumbering), changed([](LetterAction& a) {
                 a.Number = -1;
                 a.NumberShown = 1;
             }));
     }
     if (sq.Number == -1 && (sq.AcrossStart || sq.DownStart))
-        add(LanguageText(118), changed([](TLetterAction& a) {
+        add(LanguageText(Text::IncludeInNumbering), changed([](LetterAction& a) {
                 a.Number = 0;
                 a.NumberShown = 1;
             }));
     if (sq.AcrossStart)
-        add(LanguageText(119), changed([](TLetterAction& a) {
+        add(LanguageText(Text::RemoveAcrossStart), changed([](LetterAction& a) {
                 a.AcrossStart = 0;
                 a.Number = 0;
                 a.NumberShown = 1;
             }));
     else if (acrossHere)
-        add(LanguageText(120), changed([](TLetterAction& a) {
+        add(LanguageText(Text::AcrossStartsHere), changed([](LetterAction& a) {
                 a.AcrossStart = 1;
                 a.NumberShown = 1;
             }));
     if (sq.DownStart)
-        add(LanguageText(121), changed([](TLetterAction& a) { a.DownStart = 0; }));
+        add(LanguageText(Text::RemoveDownStart), changed([](LetterAction& a) { a.DownStart = 0; }));
     else if (downHere)
-        add(LanguageText(122), changed([](TLetterAction& a) { a.DownStart = 1; }));
+        add(LanguageText(Text::DownStartsHere), changed([](LetterAction& a) { a.DownStart = 1; }));
     if (sq.Turn) {
-        add(LanguageText(123), changed([&](TLetterAction& a) {
+        add(LanguageText(Text::RemoveBend), changed([&](LetterAction& a) {
                 a.Turn = 0;
                 a.AcrossStart = acrossHere;
                 a.DownStart = downHere;
@@ -217,7 +222,7 @@ void TPelkoImage::AddLetterMenuItems(const TNBetu& sq, int x, int y)
         const bool startsA = rindo_.StartsAcross(x, y), endsA = rindo_.EndsAcross(x, y);
         const bool startsD = rindo_.StartsDown(x, y), endsD = rindo_.EndsDown(x, y);
         if ((endsA && !startsA && startsD && !endsD) || (startsA && !endsA && endsD && !startsD))
-            add(LanguageText(124), changed([](TLetterAction& a) {
+            add(LanguageText(Text::BendHere), changed([](LetterAction& a) {
                     a.Turn = 1;
                     a.AcrossStart = 0;
                     a.DownStart = 0;
@@ -227,15 +232,15 @@ void TPelkoImage::AddLetterMenuItems(const TNBetu& sq, int x, int y)
     }
 }
 
-void TPelkoImage::OBetu(const TLetterAction& a)
+void GridView::applyLetterAction(const LetterAction& a)
 {
     const int x = a.Column, y = a.Row;
-    if (KindAt(x, y) != ckLetter)
+    if (kindAt(x, y) != ckLetter)
         return;
     const TNBetu& square = *rindo_.Letter(x, y);
     switch (a.Action) {
     case 0:
-        if (const auto color = st_.Dialogs.ChooseColor(this, rindo_.ViewColor(a.Color, clWhite)))
+        if (const auto color = st_.dialogs.ChooseColor(this, rindo_.ViewColor(a.Color, clWhite)))
             TEdit(rindo_).Change<TNBetu>(x, y, [&color](TNBetu& sq) { sq.Color = *color; });
         break;
     case 1:
@@ -269,29 +274,29 @@ void TPelkoImage::OBetu(const TLetterAction& a)
 
 // ---- clue squares ----
 
-void TPelkoImage::AddClueMenuItems(const TClueSquare& clue, int x, int y)
+void GridView::addClueMenuItems(const TClueSquare& clue, int x, int y)
 {
     // Editing the clue text needs the clue-square editor, which this program does not have yet.
-    QAction* editor = popup_.addAction(FromCp1250(LanguageText(125)));
+    QAction* editor = popup_.addAction(FromCp1250(LanguageText(Text::EditClueSquare)));
     editor->setEnabled(false);
 
-    auto add = [this, x, y](int text, uint8_t hAlign, uint8_t vAlign) {
-        const TClueAction action{x, y, hAlign, vAlign};
-        AddItem(LanguageText(text), [this, action] { OSkandi(action); });
+    auto add = [this, x, y](Text caption, uint8_t hAlign, uint8_t vAlign) {
+        const ClueAction action{x, y, hAlign, vAlign};
+        addItem(LanguageText(caption), [this, action] { applyClueAction(action); });
     };
-    // Texts 127, 128 and 126 name the alignments left, centre and right.
-    static constexpr int AlignText[3] = {127, 128, 126};
+    // By the value of HAlign: left, centre, right.
+    static constexpr Text AlignText[3] = {Text::AlignLeft, Text::Centre, Text::AlignRight};
     static constexpr uint8_t Others[3][2] = {{2, 1}, {0, 2}, {0, 1}};
     const int h = clue.HAlign <= 2 ? clue.HAlign : 1;
     for (uint8_t other : Others[h])
         add(AlignText[other], other, clue.VAlign);
-    add(clue.VAlign == 0 ? 129 : 130, clue.HAlign, clue.VAlign == 0 ? 1 : 0);
+    add(clue.VAlign == 0 ? Text::CentreVertically : Text::AlignTop, clue.HAlign, clue.VAlign == 0 ? 1 : 0);
 }
 
-void TPelkoImage::OSkandi(const TClueAction& action)
+void GridView::applyClueAction(const ClueAction& action)
 {
     const int x = action.Column, y = action.Row;
-    if (KindAt(x, y) == ckClue)
+    if (kindAt(x, y) == ckClue)
         TEdit(rindo_).Change<TClueSquare>(x, y, [&action](TClueSquare& clue) {
             clue.HAlign = action.HAlign;
             clue.VAlign = action.VAlign;
@@ -300,47 +305,47 @@ void TPelkoImage::OSkandi(const TClueAction& action)
 
 // ---- pictures ----
 
-void TPelkoImage::AddPictureMenuItems(int x, int y)
+void GridView::addPictureMenuItems(int x, int y)
 {
     if (const TPicturePart* part = rindo_.Cell(x, y).As<TPicturePart>()) {
         x -= part->OffsetX;
         y -= part->OffsetY;
     }
-    const TPictureCell* picture = KindAt(x, y) == ckPicture ? rindo_.Cell(x, y).As<TPictureCell>() : nullptr;
+    const TPictureCell* picture = kindAt(x, y) == ckPicture ? rindo_.Cell(x, y).As<TPictureCell>() : nullptr;
     if (!picture)
         return;
-    auto add = [this, x, y](int text, uint8_t action) {
-        const TPictureAction a{action, x, y};
-        AddItem(LanguageText(text), [this, a] { OKep(a); });
+    auto add = [this, x, y](Text caption, uint8_t action) {
+        const PictureAction a{action, x, y};
+        addItem(LanguageText(caption), [this, a] { applyPictureAction(a); });
     };
-    add(131, 0);
-    add(132, 2);
-    add(115, 5);
+    add(Text::OtherPicture, 0);
+    add(Text::DeletePicture, 2);
+    add(Text::BackgroundColour, 5);
     if (!picture->FileName.empty()) {
-        add(133, 1);
+        add(Text::RemovePictureFile, 1);
         if (picture->FitMode == 0)
-            add(134, 4);
+            add(Text::KeepAspectRatio, 4);
         if (picture->FitMode == 1)
-            add(135, 3);
+            add(Text::StretchToSquares, 3);
     }
 }
 
-void TPelkoImage::OKep(const TPictureAction& a)
+void GridView::applyPictureAction(const PictureAction& a)
 {
     const int x = a.Column, y = a.Row;
-    if (KindAt(x, y) != ckPicture)
+    if (kindAt(x, y) != ckPicture)
         return;
     auto change = [this, x, y](auto&& edit) { TEdit(rindo_).Change<TPictureCell>(x, y, edit); };
     switch (a.Action) {
     case 0:
-        if (const auto file = st_.Dialogs.OpenFileName(this, {st_.Main->PictureFilter, ""}))
+        if (const auto file = st_.dialogs.OpenFileName(this, {st_.mainWindow->pictureFilter, ""}))
             change([&file](TPictureCell& p) { p.FileName = FileNameAsCp1250(*file); });
         break;
     case 1:
         change([](TPictureCell& p) { p.FileName.clear(); });
         break;
     case 2:
-        st_.Main->DeleteAction();
+        st_.mainWindow->deleteCursorSquare();
         break;
     case 3:
         change([](TPictureCell& p) { p.FitMode = 0; });
@@ -353,7 +358,7 @@ void TPelkoImage::OKep(const TPictureAction& a)
         break;
     case 5:
         if (const auto color =
-                st_.Dialogs.ChooseColor(this, rindo_.ViewColor(rindo_.Cell(x, y).As<TPictureCell>()->Color, clWhite)))
+                st_.dialogs.ChooseColor(this, rindo_.ViewColor(rindo_.Cell(x, y).As<TPictureCell>()->Color, clWhite)))
             change([&color](TPictureCell& p) { p.Color = *color; });
         break;
     default:

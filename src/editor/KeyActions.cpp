@@ -2,12 +2,12 @@
 // squares, deletion, and the keys that run palette commands.
 #include "editor/MainWindow.h"
 
-#include "editor/EditorState.h"
-#include "editor/PelkoImage.h"
-#include "editor/ToolPalette.h"
 #include "base/LetterTables.h"
-#include "model/Rindo.h"
+#include "editor/EditorState.h"
+#include "editor/GridView.h"
+#include "editor/ToolPalette.h"
 #include "model/Edit.h"
+#include "model/Rindo.h"
 #include "render/Renderer.h"
 
 #include <cstring>
@@ -21,63 +21,63 @@ bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePa
 
 } // namespace
 
-bool TForm1::FormKeyDown(int key, TShiftState shift)
+bool MainWindow::keyDown(int key, TShiftState shift)
 {
-    TTool1& palette = *st_.Palette;
-    const int rows = (Grid->height() - 1) / st_.Renderer.CellSize;
-    const int columns = (Grid->width() - 1) / st_.Renderer.CellSize;
+    ToolPalette& palette = *st_.palette;
+    const int rows = (gridView->height() - 1) / st_.renderer.CellSize;
+    const int columns = (gridView->width() - 1) / st_.renderer.CellSize;
     auto is = [key, shift](int k, TShiftState s) { return key == k && shift == s; };
 
     if (is(vk::Back, 0) || is(vk::Back, ssAlt) || is('Z', ssCtrl))
-        palette.BUndoClick();
+        palette.undo();
     else if (is(vk::Back, ssShift | ssAlt) || is('Z', ssCtrl | ssShift))
-        palette.BRedoClick();
+        palette.redo();
     else if (is(vk::Left, 0))
-        MoveCursor(-1, 0, false);
+        moveCursor(-1, 0, false);
     else if (is(vk::Right, 0))
-        MoveCursor(1, 0, false);
+        moveCursor(1, 0, false);
     else if (is(vk::Up, 0))
-        MoveCursor(0, -1, false);
+        moveCursor(0, -1, false);
     else if (is(vk::Down, 0))
-        MoveCursor(0, 1, false);
+        moveCursor(0, 1, false);
     else if (is(vk::Left, ssShift))
-        MoveCursor(-1, 0, true);
+        moveCursor(-1, 0, true);
     else if (is(vk::Right, ssShift))
-        MoveCursor(1, 0, true);
+        moveCursor(1, 0, true);
     else if (is(vk::Up, ssShift))
-        MoveCursor(0, -1, true);
+        moveCursor(0, -1, true);
     else if (is(vk::Down, ssShift))
-        MoveCursor(0, 1, true);
+        moveCursor(0, 1, true);
     else if (is(vk::Prior, 0))
-        Repeat(rows, 0, -1);
+        repeatMove(rows, 0, -1);
     else if (is(vk::Next, 0))
-        Repeat(rows, 0, 1);
+        repeatMove(rows, 0, 1);
     else if (is(vk::Home, 0))
-        Repeat(columns, -1, 0);
+        repeatMove(columns, -1, 0);
     else if (is(vk::End, 0))
-        Repeat(columns, 1, 0);
+        repeatMove(columns, 1, 0);
     else if (is(vk::Delete, 0))
-        DeleteAction();
+        deleteCursorSquare();
     else if (is(vk::F1 + 1, 0))
-        palette.FileCommand(TFileCommand::Save);
+        palette.runFileCommand(TFileCommand::Save);
     else if (is(vk::F1 + 2, 0))
-        palette.FileCommand(TFileCommand::Load);
+        palette.runFileCommand(TFileCommand::Load);
     else if (is(vk::F1 + 6, 0) || is(vk::F1 + 7, 0) || is(vk::F1 + 8, 0))
         ; // lexicons, the clue editor, settings: windows this program does not have yet
     else if (is(vk::F1 + 11, 0))
-        palette.PAboutClick();
+        palette.showAboutBox();
     else if (is(vk::Add, ssCtrl))
-        palette.BNClick(palette.BNagyit);
+        palette.onZoomClicked(palette.zoomInButton);
     else if (is(vk::Subtract, ssCtrl))
-        palette.BNClick(palette.BKicsinyit);
+        palette.onZoomClicked(palette.zoomOutButton);
     else if (shift == ssAlt && key >= '1' && key <= '6')
-        palette.SzinClick(palette.ColourButton(key - '1'));
+        palette.onColourButtonClicked(palette.colourButton(key - '1'));
     else
         return false;
     return true;
 }
 
-void TForm1::MoveCursor(int dx, int dy, bool keepAnchor)
+void MainWindow::moveCursor(int dx, int dy, bool keepAnchor)
 {
     const TPoint to{rindo_.Cursor.x + dx, rindo_.Cursor.y + dy};
     if (rindo_.Inside(to.x, to.y))
@@ -86,13 +86,13 @@ void TForm1::MoveCursor(int dx, int dy, bool keepAnchor)
 
 // Page and Home/End keys repeat the plain arrows, so each step collapses the
 // selection and stops at the grid edge.
-void TForm1::Repeat(int times, int dx, int dy)
+void MainWindow::repeatMove(int times, int dx, int dy)
 {
     for (int i = 0; i < times; ++i)
-        MoveCursor(dx, dy, false);
+        moveCursor(dx, dy, false);
 }
 
-void TForm1::DeleteAction()
+void MainWindow::deleteCursorSquare()
 {
     if (rindo_.Cell(rindo_.Anchor.x, rindo_.Anchor.y).Kind == ckMargin)
         return;
@@ -124,7 +124,7 @@ void TForm1::DeleteAction()
     }
 }
 
-void TForm1::EnterAction()
+void MainWindow::toggleBlackSquare()
 {
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
@@ -135,7 +135,7 @@ void TForm1::EnterAction()
 }
 
 // Without symmetry.
-void TForm1::MakeClueSquare()
+void MainWindow::makeClueSquare()
 {
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
@@ -146,39 +146,39 @@ void TForm1::MakeClueSquare()
         edit.SetKind(x, y, ckClue);
 }
 
-void TForm1::FormKeyPress(char key)
+void MainWindow::keyPress(char key)
 {
     const char c = ToUpperLetters(std::string(1, key))[0];
     switch (c) {
     case '\r':
-        EnterAction();
+        toggleBlackSquare();
         return;
     case 14:
-        st_.Palette->FileCommand(TFileCommand::New);
+        st_.palette->runFileCommand(TFileCommand::New);
         return;
     case 15:
-        st_.Palette->FileCommand(TFileCommand::Load);
+        st_.palette->runFileCommand(TFileCommand::Load);
         return;
     case 16:
         return; // printing: a window this program does not have yet
     case 19:
-        st_.Palette->FileCommand(TFileCommand::Save);
+        st_.palette->runFileCommand(TFileCommand::Save);
         return;
     case '*':
-        Grid->OKepBetolt();
+        gridView->placePicture();
         return;
     case '/':
-        MakeClueSquare();
+        makeClueSquare();
         return;
     default:
         break;
     }
     static constexpr const char* OtherTypable = "0123456789!?:- ";
     if (LetterStrings().UpperLetters.find(c) != std::string::npos || std::strchr(OtherTypable, c))
-        TypeCharacter(c);
+        typeCharacter(c);
 }
 
-void TForm1::TypeCharacter(char c)
+void MainWindow::typeCharacter(char c)
 {
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (IsPicture(rindo_.Cell(x, y).Kind))
@@ -197,7 +197,7 @@ void TForm1::TypeCharacter(char c)
 }
 
 // Along the word, unless a thick line or the end of the word stops the cursor.
-void TForm1::AdvanceAfterTyping(int x, int y)
+void MainWindow::AdvanceAfterTyping(int x, int y)
 {
     const TNBetu& typed = *rindo_.Letter(x, y);
     TPoint next{x, y};

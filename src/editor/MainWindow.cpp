@@ -1,13 +1,13 @@
 #include "editor/MainWindow.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
-#include "editor/PelkoImage.h"
-#include "qt/QtText.h"
+#include "editor/GridView.h"
 #include "editor/ToolPalette.h"
 #include "model/Rindo.h"
+#include "qt/QtText.h"
 #include "render/Renderer.h"
-#include "base/LanguageTexts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,85 +17,85 @@
 
 namespace rindo {
 
-TForm1::TForm1(TEditorState& state)
+MainWindow::MainWindow(EditorState& state)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      st_(state), rindo_(state.Rindo)
+      st_(state), rindo_(state.rindo)
 {
     setFocusPolicy(Qt::StrongFocus);
-    KVPopupMenu = new QMenu(this);
-    Grid = new TPelkoImage(state, *KVPopupMenu, this);
-    Grid->move(0, 0);
-    FormCreate();
+    contextMenu = new QMenu(this);
+    gridView = new GridView(state, *contextMenu, this);
+    gridView->move(0, 0);
+    initialise();
 }
 
-void TForm1::FormCreate()
+void MainWindow::initialise()
 {
     setWindowIcon(QGuiApplication::windowIcon());
-    for (int i = 0; i < 10; ++i)
-        MenuToggleCaptions[size_t(i)] = LanguageText(97 + i);
+    for (size_t i = 0; i < menuToggleCaptions.size(); ++i)
+        menuToggleCaptions[i] = LanguageText(Text(int(Text::ShowLetter) + int(i)));
 }
 
-void TForm1::ApplyCaptions(const std::vector<std::string>& captions)
+void MainWindow::applyCaptions(const std::vector<std::string>& captions)
 {
     setWindowTitle(CaptionText(captions, 1));
 }
 
-QSize TForm1::ScreenSize() const
+QSize MainWindow::screenSize() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-void TForm1::FormResize()
+void MainWindow::fitToPuzzle()
 {
-    const QSize screen = ScreenSize();
-    ViewWidth = screen.width() - 160;
-    ViewHeight = screen.height() - screen.height() / 10;
-    const int c = st_.Renderer.CellSize;
+    const QSize screen = screenSize();
+    viewWidth = screen.width() - 160;
+    viewHeight = screen.height() - screen.height() / 10;
+    const int c = st_.renderer.CellSize;
 
-    if (ViewWidth % c != 0) {
-        int n = ViewWidth / c;
+    if (viewWidth % c != 0) {
+        int n = viewWidth / c;
         while (n * c < 104)
             ++n;
-        ViewWidth = n * c;
+        viewWidth = n * c;
     }
-    if (rindo_.Width * c < ViewWidth) {
-        ViewWidth = rindo_.Width * c;
+    if (rindo_.Width * c < viewWidth) {
+        viewWidth = rindo_.Width * c;
         rindo_.ScrollX = 0;
     } else {
-        while (ViewWidth / c + rindo_.ScrollX > rindo_.Width)
+        while (viewWidth / c + rindo_.ScrollX > rindo_.Width)
             --rindo_.ScrollX;
-        while (ViewWidth / c + rindo_.ScrollX <= rindo_.Anchor.x)
+        while (viewWidth / c + rindo_.ScrollX <= rindo_.Anchor.x)
             ++rindo_.ScrollX;
     }
 
-    if (ViewHeight % c != 0)
-        ViewHeight = std::max(1, ViewHeight / c) * c;
-    if (rindo_.Height * c < ViewHeight) {
-        ViewHeight = rindo_.Height * c;
+    if (viewHeight % c != 0)
+        viewHeight = std::max(1, viewHeight / c) * c;
+    if (rindo_.Height * c < viewHeight) {
+        viewHeight = rindo_.Height * c;
         rindo_.ScrollY = 0;
     } else {
-        while (ViewHeight / c + rindo_.ScrollY > rindo_.Height)
+        while (viewHeight / c + rindo_.ScrollY > rindo_.Height)
             --rindo_.ScrollY;
-        while (ViewHeight / c + rindo_.ScrollY <= rindo_.Anchor.y)
+        while (viewHeight / c + rindo_.ScrollY <= rindo_.Anchor.y)
             ++rindo_.ScrollY;
     }
     // The extra pixel shows the closing grid line.
-    setFixedSize(ViewWidth + 1, ViewHeight + 1);
-    RecreateGridView();
+    setFixedSize(viewWidth + 1, viewHeight + 1);
+    recreateGridView();
 }
 
-void TForm1::RecreateGridView() { Grid->RecreateGridView(ViewWidth + 1, ViewHeight + 1); }
+void MainWindow::recreateGridView() { gridView->recreateGridView(viewWidth + 1, viewHeight + 1); }
 
-void TForm1::BringToFront()
+void MainWindow::bringToFront()
 {
     raise();
     activateWindow();
     setFocus();
 }
 
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -107,10 +107,10 @@ bool TForm1::event(QEvent* event)
         const int code = VirtualKey(key);
         const TShiftState shift = ShiftOf(key.modifiers());
         if (code == vk::Tab && !(shift & (ssCtrl | ssAlt)))
-            Edit1Exit(); // Tab and Shift+Tab move between the two typing directions
-        else if (!(code && FormKeyDown(code, shift)))
+            toggleDirection(); // Tab and Shift+Tab move between the two typing directions
+        else if (!(code && keyDown(code, shift)))
             if (const char c = KeyChar(key))
-                FormKeyPress(c);
+                keyPress(c);
         return true;
     }
     default:
@@ -118,20 +118,20 @@ bool TForm1::event(QEvent* event)
     }
 }
 
-void TForm1::Edit1Exit()
+void MainWindow::toggleDirection()
 {
     rindo_.SetDirection(rindo_.Direction == 1 ? 0 : 1);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (rindo_.Modified) {
-        switch (st_.Dialogs.Question(this, LanguageText(152), LanguageText(146), true)) {
+        switch (st_.dialogs.Question(this, LanguageText(Text::SaveBeforeClosing), LanguageText(Text::Warning), true)) {
         case TAnswer::Cancel:
             return;
         case TAnswer::Yes:
-            st_.Palette->SaveCommand();
+            st_.palette->saveCommand();
             if (rindo_.Modified)
                 return;
             break;
@@ -140,7 +140,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
-    emit Closed();
+    emit closed();
 }
 
 } // namespace rindo

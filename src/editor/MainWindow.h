@@ -14,56 +14,56 @@ class QMenu;
 
 namespace rindo {
 
-struct TEditorState;
+struct EditorState;
 class TRindo;
-class TPelkoImage;
+class GridView;
 
 // The picture dialog's filter until the grid view sets its own.
 inline constexpr const char* DesignPictureFilter =
     "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|"
     "Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(TEditorState& state);
+    explicit MainWindow(EditorState& state);
 
-    void ApplyCaptions(const std::vector<std::string>& captions);
-    void FormResize();
+    void applyCaptions(const std::vector<std::string>& captions);
+    void fitToPuzzle();
     // The size the screen leaves for the window; the whole screen by default.
-    QSize ScreenSize() const;
-    void RecreateGridView();
+    QSize screenSize() const;
+    void recreateGridView();
     // True when the key was one of the window's own.
-    bool FormKeyDown(int key, TShiftState shift);
-    void FormKeyPress(char c);
-    void Edit1Exit();
-    void EnterAction();
-    void DeleteAction();
-    void BringToFront();
+    bool keyDown(int key, TShiftState shift);
+    void keyPress(char c);
+    void toggleDirection();
+    void toggleBlackSquare();
+    void deleteCursorSquare();
+    void bringToFront();
 
-    TPelkoImage* Grid = nullptr;
-    QMenu* KVPopupMenu = nullptr;
-    std::string PictureFilter = DesignPictureFilter;
-    int ViewWidth = 0;
-    int ViewHeight = 0;
-    std::array<std::string, 10> MenuToggleCaptions; // language texts 97..106
+    GridView* gridView = nullptr;
+    QMenu* contextMenu = nullptr; // the grid view's, refilled on every right click
+    std::string pictureFilter = DesignPictureFilter;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    std::array<std::string, 10> menuToggleCaptions; // the texts ShowLetter .. HideNumber
 
 signals:
-    void Closed();
+    void closed();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void MoveCursor(int dx, int dy, bool keepAnchor);
-    void Repeat(int times, int dx, int dy);
-    void TypeCharacter(char c);
+    void initialise();
+    void moveCursor(int dx, int dy, bool keepAnchor);
+    void repeatMove(int times, int dx, int dy);
+    void typeCharacter(char c);
     void AdvanceAfterTyping(int x, int y);
-    void MakeClueSquare();
+    void makeClueSquare();
 
-    TEditorState& st_;
+    EditorState& st_;
     TRindo& rindo_;
 };
 

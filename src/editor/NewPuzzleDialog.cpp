@@ -26,7 +26,7 @@ constexpr int MaxSize = MaxPuzzleSize;
 
 } // namespace
 
-TSizeSpinEdit::TSizeSpinEdit(QWidget* parent) : QSpinBox(parent)
+SizeSpinBox::SizeSpinBox(QWidget* parent) : QSpinBox(parent)
 {
     setRange(MinSize, MaxSize);
     setValue(10);
@@ -34,108 +34,108 @@ TSizeSpinEdit::TSizeSpinEdit(QWidget* parent) : QSpinBox(parent)
     setKeyboardTracking(false);
 }
 
-QValidator::State TSizeSpinEdit::validate(QString& input, int&) const
+QValidator::State SizeSpinBox::validate(QString& input, int&) const
 {
     return input.size() <= 2 ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-int TSizeSpinEdit::valueFromText(const QString& text) const
+int SizeSpinBox::valueFromText(const QString& text) const
 {
     bool ok = false;
     const int n = text.toInt(&ok);
     return ok ? n : minimum();
 }
 
-void TSizeSpinEdit::fixup(QString&) const {}
+void SizeSpinBox::fixup(QString&) const {}
 
-void TSizeSpinEdit::SetNumber(int value)
+void SizeSpinBox::setNumber(int value)
 {
     setValue(value);
     lineEdit()->setText(QString::number(value));
 }
 
-TFNew::TFNew(TEditorState& state)
+NewPuzzleDialog::NewPuzzleDialog(EditorState& state)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       st_(state)
 {
     setObjectName("FNew");
-    GUres = new QGroupBox(this);
-    LX = new QLabel(GUres);
-    LY = new QLabel(GUres);
-    LX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LY->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SX = new TSizeSpinEdit(GUres);
-    SY = new TSizeSpinEdit(GUres);
-    SX->setObjectName("SX");
-    SY->setObjectName("SY");
-    auto* fields = new QGridLayout(GUres);
-    fields->addWidget(LX, 0, 0);
-    fields->addWidget(SX, 0, 1);
-    fields->addWidget(LY, 1, 0);
-    fields->addWidget(SY, 1, 1);
+    sizeGroup = new QGroupBox(this);
+    widthLabel = new QLabel(sizeGroup);
+    heightLabel = new QLabel(sizeGroup);
+    widthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heightLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    widthSpinBox = new SizeSpinBox(sizeGroup);
+    heightSpinBox = new SizeSpinBox(sizeGroup);
+    widthSpinBox->setObjectName("SX");
+    heightSpinBox->setObjectName("SY");
+    auto* fields = new QGridLayout(sizeGroup);
+    fields->addWidget(widthLabel, 0, 0);
+    fields->addWidget(widthSpinBox, 0, 1);
+    fields->addWidget(heightLabel, 1, 0);
+    fields->addWidget(heightSpinBox, 1, 1);
 
-    BNewOk = new QPushButton(this);
-    BNewCancel = new QPushButton(this);
-    BNewOk->setObjectName("BNewOk");
-    BNewCancel->setObjectName("BNewCancel");
-    BNewOk->setAutoDefault(false);
-    BNewCancel->setAutoDefault(false);
+    okButton = new QPushButton(this);
+    cancelButton = new QPushButton(this);
+    okButton->setObjectName("BNewOk");
+    cancelButton->setObjectName("BNewCancel");
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BNewOk);
-    buttons->addWidget(BNewCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(GUres);
+    layout->addWidget(sizeGroup);
     layout->addLayout(buttons);
 
-    for (QSpinBox* field : {SX, SY})
-        connect(field, &QAbstractSpinBox::editingFinished, this, &TFNew::SXExit);
-    connect(BNewOk, &QPushButton::clicked, this, &TFNew::BNewOkClick);
+    for (QSpinBox* field : {widthSpinBox, heightSpinBox})
+        connect(field, &QAbstractSpinBox::editingFinished, this, &NewPuzzleDialog::normaliseSizes);
+    connect(okButton, &QPushButton::clicked, this, &NewPuzzleDialog::createPuzzle);
     // Both buttons close with the same result; nobody looks at it.
-    connect(BNewCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFNew::ApplyCaptions(const std::vector<std::string>& captions)
+void NewPuzzleDialog::applyCaptions(const std::vector<std::string>& captions)
 {
     auto text = [&captions](int n) { return CaptionText(captions, n); };
     setWindowTitle(text(245));
-    GUres->setTitle(text(246));
-    LX->setText(text(247));
-    LY->setText(text(248));
-    BNewOk->setText(text(249));
-    BNewCancel->setText(text(250));
+    sizeGroup->setTitle(text(246));
+    widthLabel->setText(text(247));
+    heightLabel->setText(text(248));
+    okButton->setText(text(249));
+    cancelButton->setText(text(250));
 }
 
-void TFNew::SXExit()
+void NewPuzzleDialog::normaliseSizes()
 {
-    for (TSizeSpinEdit* field : {SX, SY}) {
+    for (SizeSpinBox* field : {widthSpinBox, heightSpinBox}) {
         bool ok = false;
         int value = field->text().toInt(&ok);
         if (!ok)
             value = MinSize;
         value = std::clamp(value, MinSize, MaxSize);
-        field->SetNumber(value);
+        field->setNumber(value);
     }
 }
 
-void TFNew::BNewOkClick()
+void NewPuzzleDialog::createPuzzle()
 {
-    SXExit();
-    TRindo& rindo = st_.Rindo;
+    normaliseSizes();
+    TRindo& rindo = st_.rindo;
     rindo.FreeCells();
-    rindo.NewPuzzle(SX->value(), SY->value());
+    rindo.NewPuzzle(widthSpinBox->value(), heightSpinBox->value());
     rindo.Renumber(-1, -1);
-    st_.Renderer.SetCellSize(st_.Renderer.CellSize);
-    st_.Main->FormResize();
-    TTool1& palette = *st_.Palette;
-    palette.BVisiClick(rindo.ViewButton == 1 ? palette.BVFeladvany
-                       : rindo.ViewButton == 2 ? palette.BVMegfejtes
-                                               : palette.BVAll);
+    st_.renderer.SetCellSize(st_.renderer.CellSize);
+    st_.mainWindow->fitToPuzzle();
+    ToolPalette& palette = *st_.palette;
+    palette.onViewModeClicked(rindo.ViewButton == 1 ? palette.puzzleViewButton
+                       : rindo.ViewButton == 2 ? palette.solutionViewButton
+                                               : palette.fullViewButton);
     reject();
 }
 
-void TFNew::keyPressEvent(QKeyEvent* event)
+void NewPuzzleDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -143,7 +143,7 @@ void TFNew::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        BNewOkClick();
+        createPuzzle();
         break;
     default:
         QDialog::keyPressEvent(event);

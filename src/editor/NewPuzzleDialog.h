@@ -13,15 +13,15 @@ class QPushButton;
 
 namespace rindo {
 
-struct TEditorState;
+struct EditorState;
 
 // A spin edit of at most two characters that takes any text while typing;
 // the dialog normalises it when the field is left.
-class TSizeSpinEdit : public QSpinBox {
+class SizeSpinBox : public QSpinBox {
 public:
-    explicit TSizeSpinEdit(QWidget* parent);
+    explicit SizeSpinBox(QWidget* parent);
     // The value and the text both, also when the value stays the same.
-    void SetNumber(int value);
+    void setNumber(int value);
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -29,26 +29,26 @@ protected:
     void fixup(QString& input) const override;
 };
 
-class TFNew : public QDialog {
+class NewPuzzleDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFNew(TEditorState& state);
+    explicit NewPuzzleDialog(EditorState& state);
 
-    void ApplyCaptions(const std::vector<std::string>& captions);
+    void applyCaptions(const std::vector<std::string>& captions);
     // Both fields: their number, or 4 when the text is none, at most 50.
-    void SXExit();
-    void BNewOkClick();
+    void normaliseSizes();
+    void createPuzzle();
 
-    QGroupBox* GUres;
-    QLabel *LX, *LY;
-    TSizeSpinEdit *SX, *SY;
-    QPushButton *BNewOk, *BNewCancel;
+    QGroupBox* sizeGroup;
+    QLabel *widthLabel, *heightLabel;
+    SizeSpinBox *widthSpinBox, *heightSpinBox;
+    QPushButton *okButton, *cancelButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TEditorState& st_;
+    EditorState& st_;
 };
 
 } // namespace rindo

@@ -4,11 +4,11 @@
 
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
+#include "editor/GridView.h"
 #include "editor/MainWindow.h"
-#include "editor/PelkoImage.h"
-#include "qt/QtText.h"
-#include "model/Rindo.h"
 #include "model/Edit.h"
+#include "model/Rindo.h"
+#include "qt/QtText.h"
 #include "render/Renderer.h"
 
 #include <QDialog>
@@ -20,51 +20,52 @@
 
 namespace rindo {
 
-template <class Change> void TTool1::OnCursorSquare(Change&& change, bool bringMainForward)
+template <class Change> void ToolPalette::onCursorSquare(Change&& change, bool bringMainForward)
 {
     {
         TEdit edit(rindo_);
         change(edit, rindo_.Cursor.x, rindo_.Cursor.y);
     }
     if (bringMainForward)
-        st_.Main->BringToFront();
+        st_.mainWindow->bringToFront();
 }
 
-void TTool1::BNClick(QToolButton* sender)
+void ToolPalette::onZoomClicked(QToolButton* sender)
 {
-    int& level = st_.ZoomLevel;
-    if (sender == BNagyit) {
+    int& level = st_.zoomLevel;
+    if (sender == zoomInButton) {
         if (level == ZoomLevelCount - 1)
             return;
-        BKicsinyit->setEnabled(true);
+        zoomOutButton->setEnabled(true);
         if (++level == ZoomLevelCount - 1)
-            BNagyit->setEnabled(false);
+            zoomInButton->setEnabled(false);
     } else {
         if (level == 0)
             return;
-        BNagyit->setEnabled(true);
+        zoomInButton->setEnabled(true);
         if (--level == 0)
-            BKicsinyit->setEnabled(false);
+            zoomOutButton->setEnabled(false);
     }
-    st_.Renderer.SetCellSize(st_.ZoomSizes[size_t(level)]);
-    st_.Main->FormResize();
-    st_.Main->BringToFront();
+    st_.renderer.SetCellSize(st_.zoomSizes[size_t(level)]);
+    st_.mainWindow->fitToPuzzle();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BSzClick(QToolButton* sender)
+void ToolPalette::onSymmetryClicked(QToolButton* sender)
 {
-    const std::pair<QToolButton*, uint8_t> modes[] = {{BSzNincs, 0}, {BSz180, 2}, {BSz90, 1},
-                                                      {BSzF, 4},     {BSzV, 3},   {BSzVF, 5}};
+    const std::pair<QToolButton*, uint8_t> modes[] = {{noSymmetryButton, 0},      {halfTurnButton, 2},
+                                                      {quarterTurnButton, 1},     {mirrorTopBottomButton, 4},
+                                                      {mirrorLeftRightButton, 3}, {bothMirrorsButton, 5}};
     for (const auto& [button, symmetry] : modes)
         if (button == sender)
             rindo_.Symmetry = symmetry;
     sender->setChecked(true);
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BVisiClick(QToolButton* sender)
+void ToolPalette::onViewModeClicked(QToolButton* sender)
 {
-    const int button = sender == BVFeladvany ? 1 : sender == BVMegfejtes ? 2 : 0;
+    const int button = sender == puzzleViewButton ? 1 : sender == solutionViewButton ? 2 : 0;
     const int kept = rindo_.ViewButton;
     rindo_.ApplyViewButton(button);
     if (!rindo_.DrawEnabled) {
@@ -72,47 +73,47 @@ void TTool1::BVisiClick(QToolButton* sender)
         return;
     }
     sender->setChecked(true);
-    st_.Main->Grid->RedrawView();
-    st_.Main->Grid->ShowCursor();
-    RefreshPalette(); // the colour panels follow the view's colour switch
-    st_.Main->BringToFront();
+    st_.mainWindow->gridView->RedrawView();
+    st_.mainWindow->gridView->showCursor();
+    refresh(); // the colour panels follow the view's colour switch
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BUndoClick()
+void ToolPalette::undo()
 {
     rindo_.Undo();
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BRedoClick()
+void ToolPalette::redo()
 {
     rindo_.Redo();
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::PAboutClick()
+void ToolPalette::showAboutBox()
 {
-    if (st_.About)
-        st_.About->exec();
-    st_.Main->BringToFront();
+    if (st_.aboutBox)
+        st_.aboutBox->exec();
+    st_.mainWindow->bringToFront();
 }
 
 // ---- properties of the cursor square ----
 
-void TTool1::BLClick(QToolButton* sender)
+void ToolPalette::onVisibilityClicked(QToolButton* sender)
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         const TCellKind kind = rindo_.Cell(x, y).Kind;
-        if (sender == BLBetuFekete && kind == ckBlack)
+        if (sender == shownInPuzzleButton && kind == ckBlack)
             edit.Change<TBlackSquare>(x, y, [](TBlackSquare& black) { black.Hidden = !black.Hidden; });
-        else if (kind == ckLetter && sender == BLBetuFekete)
+        else if (kind == ckLetter && sender == shownInPuzzleButton)
             edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.Given = !sq.Given; });
-        else if (kind == ckLetter && sender == BLszam)
+        else if (kind == ckLetter && sender == numberShownButton)
             edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.NumberShown = !sq.NumberShown; });
         else if (kind == ckLetter) {
-            const int side = sender == BLbal    ? sideLeft
-                             : sender == BLJobb ? sideRight
-                             : sender == BLFent ? sideTop
+            const int side = sender == leftEdgeShownButton    ? sideLeft
+                             : sender == rightEdgeShownButton ? sideRight
+                             : sender == topEdgeShownButton ? sideTop
                                                 : sideBottom;
             ToggleEdgeShown(edit, x, y, side);
         }
@@ -120,7 +121,7 @@ void TTool1::BLClick(QToolButton* sender)
 }
 
 // The edge and its copy in the neighbour across it.
-void TTool1::ToggleEdgeShown(TEdit& edit, int x, int y, int side)
+void ToolPalette::ToggleEdgeShown(TEdit& edit, int x, int y, int side)
 {
     static constexpr int StepX[4] = {0, 1, 0, -1}, StepY[4] = {-1, 0, 1, 0};
     uint8_t shown = 0;
@@ -134,13 +135,13 @@ void TTool1::ToggleEdgeShown(TEdit& edit, int x, int y, int side)
         edit.Change<TNBetu>(nx, ny, [&](TNBetu& sq) { sq.Borders[side ^ 2].Shown = shown; });
 }
 
-void TTool1::BClick(QToolButton* sender)
+void ToolPalette::onWordStartClicked(QToolButton* sender)
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
         edit.Change<TNBetu>(x, y, [&](TNBetu& sq) {
-            if (sender == BJobbra)
+            if (sender == acrossStartButton)
                 sq.AcrossStart = !sq.AcrossStart;
             else
                 sq.DownStart = !sq.DownStart;
@@ -148,32 +149,32 @@ void TTool1::BClick(QToolButton* sender)
     });
 }
 
-void TTool1::BVanSzamClick()
+void ToolPalette::onNumberingClicked()
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         if (rindo_.IsLetter(x, y))
             edit.Change<TNBetu>(x, y, [](TNBetu& sq) { sq.Number = sq.Number == -1 ? 0 : -1; });
     });
 }
 
-void TTool1::BJClick(QToolButton* sender)
+void ToolPalette::onMarkerClicked(QToolButton* sender)
 {
-    OnCursorSquare([&](TEdit&, int x, int y) {
+    onCursorSquare([&](TEdit&, int x, int y) {
         const TNBetu* sq = rindo_.Letter(x, y);
         if (!sq)
             return;
-        if (sender == BJKor)
+        if (sender == circleButton)
             sq->Circle ? rindo_.ClearCircle(x, y) : rindo_.SetCircle(x, y);
-        else if (sender == BJSzam)
+        else if (sender == markNumberButton)
             sq->MarkNumber != 0 ? rindo_.ClearMarkNumber(x, y) : rindo_.SetMarkNumber(x, y);
         else
             sq->CircleNumber != 0 ? rindo_.ClearCircleNumber(x, y) : rindo_.SetCircleNumber(x, y);
     });
 }
 
-void TTool1::BFolytatasClick()
+void ToolPalette::onBendClicked()
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
         const bool across = rindo_.StartsAcross(x, y) && !rindo_.EndsAcross(x, y);
@@ -188,12 +189,12 @@ void TTool1::BFolytatasClick()
     });
 }
 
-void TTool1::BetukKeyPress()
+void ToolPalette::onLettersEntered()
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
-        const std::string letters = ToCp1250(Betuk->text());
+        const std::string letters = ToCp1250(lettersEdit->text());
         edit.Change<TNBetu>(x, y, [&letters](TNBetu& sq) {
             sq.Letter = letters.empty() ? ' ' : letters[0];
             sq.Letter2 = letters.size() > 1 ? letters[1] : 0;
@@ -201,21 +202,21 @@ void TTool1::BetukKeyPress()
     });
 }
 
-void TTool1::EVMeghatarozasKeyPress(QLineEdit* sender)
+void ToolPalette::onDefinitionEntered(QLineEdit* sender)
 {
-    OnCursorSquare([&](TEdit& edit, int x, int y) {
+    onCursorSquare([&](TEdit& edit, int x, int y) {
         if (!rindo_.IsLetter(x, y))
             return;
         const std::string text = ToCp1250(sender->text());
         edit.Change<TNBetu>(x, y, [&](TNBetu& sq) {
-            (sender == EVMeghatarozas ? sq.AcrossDefinition : sq.DownDefinition) = text;
+            (sender == acrossDefinitionEdit ? sq.AcrossDefinition : sq.DownDefinition) = text;
         });
     });
 }
 
-void TTool1::BFontNameChange(const QString& face)
+void ToolPalette::onFontChosen(const QString& face)
 {
-    OnCursorSquare(
+    onCursorSquare(
         [&](TEdit& edit, int x, int y) {
             if (!rindo_.IsLetter(x, y))
                 return;
@@ -228,15 +229,15 @@ void TTool1::BFontNameChange(const QString& face)
 
 // ---- colours ----
 
-void TTool1::SzinClick(QToolButton* sender)
+void ToolPalette::onColourButtonClicked(QToolButton* sender)
 {
     const int digit = sender->toolTip().toInt();
-    const TColor color = digit >= 2 && digit <= 6 ? PanelColors[size_t(digit - 2)] : -1;
+    const TColor color = digit >= 2 && digit <= 6 ? panelColors[size_t(digit - 2)] : -1;
     rindo_.SetSquareColor(rindo_.Cursor.x, rindo_.Cursor.y, color);
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BHatterSzinClick()
+void ToolPalette::onSquareColourClicked()
 {
     int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     if (const TPicturePart* part = rindo_.Cell(x, y).As<TPicturePart>()) {
@@ -245,32 +246,32 @@ void TTool1::BHatterSzinClick()
     }
     const TCellKind kind = rindo_.Cell(x, y).Kind;
     if (kind == ckLetter || kind == ckClue || kind == ckPicture || kind == ckMargin) {
-        const TColor current = PHatterSzin->property("color").toInt();
-        if (const auto color = st_.Dialogs.ChooseColor(this, current)) {
+        const TColor current = squareColourPanel->property("color").toInt();
+        if (const auto color = st_.dialogs.ChooseColor(this, current)) {
             rindo_.SetSquareColor(rindo_.Cursor.x, rindo_.Cursor.y, *color);
-            if (std::find(PanelColors.begin(), PanelColors.end(), *color) == PanelColors.end()) {
-                QFrame* panels[5] = {PSZ2, PSZ3, PSZ4, PSZ5, PSZ6};
-                PanelColors[size_t(NextColourSlot)] = *color;
-                SetPanelColor(panels[NextColourSlot], *color);
-                NextColourSlot = (NextColourSlot + 1) % 5;
+            if (std::find(panelColors.begin(), panelColors.end(), *color) == panelColors.end()) {
+                QFrame* panels[5] = {colourPanel2, colourPanel3, colourPanel4, colourPanel5, colourPanel6};
+                panelColors[size_t(nextColourSlot)] = *color;
+                setPanelColour(panels[nextColourSlot], *color);
+                nextColourSlot = (nextColourSlot + 1) % 5;
             }
         }
     }
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::BAlapszinClick()
+void ToolPalette::onBaseColourClicked()
 {
-    if (const auto color = st_.Dialogs.ChooseColor(this, rindo_.BackgroundColor)) {
+    if (const auto color = st_.dialogs.ChooseColor(this, rindo_.BackgroundColor)) {
         rindo_.BackgroundColor = *color;
         // The base colour travels in the puzzle file; without this the change
         // could be lost on closing without a question.
         rindo_.Modified = 1;
-        st_.Main->Grid->RedrawView();
-        st_.Main->Grid->ShowCursor();
-        RefreshPalette(); // the base colour panels and the title
+        st_.mainWindow->gridView->RedrawView();
+        st_.mainWindow->gridView->showCursor();
+        refresh(); // the base colour panels and the title
     }
-    st_.Main->BringToFront();
+    st_.mainWindow->bringToFront();
 }
 
 } // namespace rindo

@@ -1,15 +1,15 @@
 // The palette's file commands: new, load, save and save as.
 #include "editor/ToolPalette.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
+#include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
-#include "editor/PelkoImage.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "render/Renderer.h"
-#include "base/LanguageTexts.h"
 
 #include <QToolButton>
 
@@ -32,89 +32,93 @@ bool HasExtension(const std::string& fileName, const std::string& extension)
 
 } // namespace
 
-void TTool1::FileCommand(TFileCommand command)
+void ToolPalette::runFileCommand(TFileCommand command)
 {
     switch (command) {
     case TFileCommand::Save:
     case TFileCommand::SaveFile:
     case TFileCommand::SaveAs:
-        SaveTo(command == TFileCommand::SaveAs || (command == TFileCommand::Save && rindo_.FileName.empty()));
+        saveTo(command == TFileCommand::SaveAs || (command == TFileCommand::Save && rindo_.FileName.empty()));
         break;
     case TFileCommand::Load:
-        LoadCommand();
+        loadCommand();
         break;
     case TFileCommand::New:
-        NewCommand();
+        newCommand();
         break;
     }
 }
 
-void TTool1::SaveCommand() { FileCommand(TFileCommand::Save); }
+void ToolPalette::saveCommand() { runFileCommand(TFileCommand::Save); }
 
-void TTool1::SaveTo(bool askForName)
+void ToolPalette::saveTo(bool askForName)
 {
     bool write = true;
     if (askForName) {
-        const TFileDialogRequest request{LanguageText(71) + "|*.kvw", "kvw"};
-        const auto name = st_.Dialogs.SaveFileName(this, request);
+        const TFileDialogRequest request{LanguageText(Text::PuzzleFilter) + "|*.kvw", "kvw"};
+        const auto name = st_.dialogs.SaveFileName(this, request);
         write = name.has_value();
         if (name && !HasExtension(*name, request.DefaultExtension)) {
-            st_.Dialogs.Beep();
-            st_.Dialogs.Message(this, LanguageText(164), LanguageText(146));
+            st_.dialogs.Beep();
+            st_.dialogs.Message(this, LanguageText(Text::WrongExtension), LanguageText(Text::Warning));
             write = false;
         } else if (name) {
             rindo_.FileName = *name;
         }
     }
     if (write && !SaveToFile(rindo_, rindo_.FileName, ftPuzzle)) {
-        st_.Dialogs.Beep();
-        st_.Dialogs.Message(this, LanguageText(165), LanguageText(166));
+        st_.dialogs.Beep();
+        st_.dialogs.Message(this, LanguageText(Text::FileNotSaved), LanguageText(Text::SaveError));
         rindo_.FileName.clear();
         rindo_.Modified = 1;
     }
-    RefreshPalette(); // the title and the save button
-    st_.Main->BringToFront();
+    refresh(); // the title and the save button
+    st_.mainWindow->bringToFront();
 }
 
-void TTool1::LoadCommand()
+void ToolPalette::loadCommand()
 {
-    auto giveUp = [this] { st_.Main->BringToFront(); };
+    auto giveUp = [this] { st_.mainWindow->bringToFront(); };
     if (rindo_.Modified) {
-        const TAnswer answer = st_.Dialogs.Question(this, LanguageText(167), LanguageText(146), true);
+        const TAnswer answer =
+            st_.dialogs.Question(this, LanguageText(Text::SaveBeforeOpening), LanguageText(Text::Warning), true);
         if (answer == TAnswer::Cancel)
             return giveUp();
         if (answer == TAnswer::Yes) {
-            SaveCommand();
+            saveCommand();
             if (rindo_.Modified)
                 return giveUp();
         }
     }
-    const TFileDialogRequest request{LanguageText(70) + "|*.kvw;*.kvs|" + LanguageText(71) + "|*.kvw|" + LanguageText(72) +
-                                   "|*.kvs",
-                               ""};
-    const auto name = st_.Dialogs.OpenFileName(this, request);
+    const TFileDialogRequest request{LanguageText(Text::PuzzleAndStyleFilter) + "|*.kvw;*.kvs|" +
+                                         LanguageText(Text::PuzzleFilter) + "|*.kvw|" +
+                                         LanguageText(Text::StyleFilter) + "|*.kvs",
+                                     ""};
+    const auto name = st_.dialogs.OpenFileName(this, request);
     if (!name)
         return giveUp();
     rindo_.FreeCells();
     rindo_.FileName = *name;
     if (!LoadFromFile(rindo_)) {
-        st_.Dialogs.Beep();
-        st_.Dialogs.Message(this, LanguageText(153), LanguageText(154));
+        st_.dialogs.Beep();
+        st_.dialogs.Message(this, LanguageText(Text::FileNotLoaded), LanguageText(Text::LoadError));
         rindo_.NewPuzzle(10, 10);
         rindo_.Renumber(-1, -1);
     }
-    st_.Renderer.SetCellSize(st_.ZoomSizes[size_t(st_.ZoomLevel)]);
-    st_.Main->FormResize();
-    BVisiClick(rindo_.ViewButton == 1 ? BVFeladvany : rindo_.ViewButton == 2 ? BVMegfejtes : BVAll);
+    st_.renderer.SetCellSize(st_.zoomSizes[size_t(st_.zoomLevel)]);
+    st_.mainWindow->fitToPuzzle();
+    onViewModeClicked(rindo_.ViewButton == 1   ? puzzleViewButton
+                      : rindo_.ViewButton == 2 ? solutionViewButton
+                                               : fullViewButton);
 }
 
-void TTool1::NewCommand()
+void ToolPalette::newCommand()
 {
     bool open = true;
     if (rindo_.Modified) {
-        switch (st_.Dialogs.Question(this, LanguageText(168), LanguageText(146), true)) {
+        switch (st_.dialogs.Question(this, LanguageText(Text::SaveBeforeNew), LanguageText(Text::Warning), true)) {
         case TAnswer::Yes:
-            SaveCommand();
+            saveCommand();
             open = !rindo_.Modified;
             break;
         case TAnswer::No:
@@ -125,8 +129,8 @@ void TTool1::NewCommand()
         }
     }
     if (open)
-        st_.NewDialog->exec();
-    st_.Main->BringToFront();
+        st_.newPuzzleDialog->exec();
+    st_.mainWindow->bringToFront();
 }
 
 } // namespace rindo

@@ -17,16 +17,16 @@
 
 namespace rindo {
 
-QString TTool1::Title() const
+QString ToolPalette::title() const
 {
     QString title = QStringLiteral("Pelko\u00B4s Rindo - ");
-    title += rindo_.FileName.empty() ? FromCp1250(LanguageText(69)) : FileNameText(rindo_.FileName);
+    title += rindo_.FileName.empty() ? FromCp1250(LanguageText(Text::Untitled)) : FileNameText(rindo_.FileName);
     if (rindo_.Modified)
         title += QStringLiteral(" (*)");
     return title;
 }
 
-void TTool1::RefreshCounters()
+void ToolPalette::refreshCounters()
 {
     int letters = 0, clues = 0, blacks = 0, thick = 0;
     for (int y = 0; y < rindo_.Height; ++y)
@@ -48,68 +48,70 @@ void TTool1::RefreshCounters()
             default:
                 break;
             }
-    LTablaBetu->setText(QString::number(letters));
-    LTablaSkandi->setText(QString::number(clues));
-    LTablaFekete->setText(QString::number(blacks));
-    LTablaVonal->setText(QString::number(thick));
+    letterCountLabel->setText(QString::number(letters));
+    clueCountLabel->setText(QString::number(clues));
+    blackCountLabel->setText(QString::number(blacks));
+    thickLineCountLabel->setText(QString::number(thick));
 }
 
-void TTool1::RefreshPalette()
+void ToolPalette::refresh()
 {
-    RefreshCounters();
-    SetButtonEnabled(BSz90, rindo_.Width == rindo_.Height);
+    refreshCounters();
+    SetButtonEnabled(quarterTurnButton, rindo_.Width == rindo_.Height);
     if (rindo_.Width != rindo_.Height && rindo_.Symmetry == 1)
         rindo_.Symmetry = 0;
 
     const int x = rindo_.Cursor.x, y = rindo_.Cursor.y;
     switch (rindo_.Cell(x, y).Kind) {
     case ckLetter:
-        RefreshLetterSquare(x, y);
+        refreshLetterSquare(x, y);
         break;
     case ckClue:
     case ckPicture:
     case ckPicturePart:
     case ckMargin:
     case ckBlack:
-        RefreshOtherSquare(x, y);
+        refreshOtherSquare(x, y);
         break;
     default:
-        PBetu->hide();
-        PLathatas->hide();
-        PSzin->hide();
+        letterSquareGroup->hide();
+        visibilityGroup->hide();
+        coloursGroup->hide();
         break;
     }
 
-    SetButtonEnabled(BSave, !rindo_.FileName.empty());
-    SetButtonEnabled(BUndo, !rindo_.UndoList.empty());
-    SetButtonEnabled(BRedo, !rindo_.RedoList.empty());
-    st_.Main->setWindowTitle(Title());
+    SetButtonEnabled(saveButton, !rindo_.FileName.empty());
+    SetButtonEnabled(undoButton, !rindo_.UndoList.empty());
+    SetButtonEnabled(redoButton, !rindo_.RedoList.empty());
+    st_.mainWindow->setWindowTitle(title());
 }
 
-void TTool1::RefreshLetterSquare(int x, int y)
+void ToolPalette::refreshLetterSquare(int x, int y)
 {
     const TNBetu& sq = *rindo_.Letter(x, y);
-    PBetu->show();
-    PSzin->show();
-    PLathatas->show();
+    letterSquareGroup->show();
+    coloursGroup->show();
+    visibilityGroup->show();
 
-    SetButtonEnabled(BLBetuFekete, true);
-    BLBetuFekete->setToolTip(FromCp1250(LanguageText(67)));
-    SetButtonDown(BLBetuFekete, sq.Given);
-    SetButtonGlyph(BLBetuFekete, 1 + (sq.Given ? 1 : 0));
+    SetButtonEnabled(shownInPuzzleButton, true);
+    shownInPuzzleButton->setToolTip(FromCp1250(LanguageText(Text::LetterShownHint)));
+    SetButtonDown(shownInPuzzleButton, sq.Given);
+    SetButtonGlyph(shownInPuzzleButton, 1 + (sq.Given ? 1 : 0));
 
     if ((!sq.AcrossStart && !sq.DownStart) || sq.Number == -1) {
-        SetButtonGlyph(BLszam, 0);
-        SetButtonDown(BLszam, false);
-        SetButtonEnabled(BLszam, false);
+        SetButtonGlyph(numberShownButton, 0);
+        SetButtonDown(numberShownButton, false);
+        SetButtonEnabled(numberShownButton, false);
     } else {
-        SetButtonEnabled(BLszam, true);
-        SetButtonDown(BLszam, sq.NumberShown);
-        SetButtonGlyph(BLszam, 3 + (sq.NumberShown ? 1 : 0));
+        SetButtonEnabled(numberShownButton, true);
+        SetButtonDown(numberShownButton, sq.NumberShown);
+        SetButtonGlyph(numberShownButton, 3 + (sq.NumberShown ? 1 : 0));
     }
 
-    const std::pair<QToolButton*, int> edges[4] = {
-        {BLbal, sideLeft}, {BLJobb, sideRight}, {BLFent, sideTop}, {BLLent, sideBottom}};
+    const std::pair<QToolButton*, int> edges[4] = {{leftEdgeShownButton, sideLeft},
+                                                   {rightEdgeShownButton, sideRight},
+                                                   {topEdgeShownButton, sideTop},
+                                                   {bottomEdgeShownButton, sideBottom}};
     static constexpr int EdgeGlyph[4] = {5, 7, 9, 11};
     for (int i = 0; i < 4; ++i) {
         const auto [button, side] = edges[i];
@@ -125,12 +127,12 @@ void TTool1::RefreshLetterSquare(int x, int y)
         }
     }
 
-    BFontName->setCurrentText(FromCp1250(sq.FontName.empty() ? rindo_.LetterFont : sq.FontName));
+    fontCombo->setCurrentText(FromCp1250(sq.FontName.empty() ? rindo_.LetterFont : sq.FontName));
 
-    EVMeghatarozas->hide();
-    EVMeghatarozas->clear();
-    EFMeghatarozas->hide();
-    EFMeghatarozas->clear();
+    acrossDefinitionEdit->hide();
+    acrossDefinitionEdit->clear();
+    downDefinitionEdit->hide();
+    downDefinitionEdit->clear();
     // A word-start button is pressed when the flag is set, usable when a word
     // of two or more squares starts here.
     auto wordStart = [](QToolButton* button, QLineEdit* definition, bool flag, const std::string& text, bool starts,
@@ -148,62 +150,62 @@ void TTool1::RefreshLetterSquare(int x, int y)
             SetButtonGlyph(button, usable ? usableGlyph : setGlyph);
         }
     };
-    wordStart(BJobbra, EVMeghatarozas, sq.AcrossStart, sq.AcrossDefinition, rindo_.StartsAcross(x, y),
+    wordStart(acrossStartButton, acrossDefinitionEdit, sq.AcrossStart, sq.AcrossDefinition, rindo_.StartsAcross(x, y),
               rindo_.EndsAcross(x, y), 3, 4);
-    wordStart(BLefele, EFMeghatarozas, sq.DownStart, sq.DownDefinition, rindo_.StartsDown(x, y),
+    wordStart(downStartButton, downDefinitionEdit, sq.DownStart, sq.DownDefinition, rindo_.StartsDown(x, y),
               rindo_.EndsDown(x, y), 1, 2);
 
     const bool sA = rindo_.StartsAcross(x, y), eA = rindo_.EndsAcross(x, y);
     const bool sD = rindo_.StartsDown(x, y), eD = rindo_.EndsDown(x, y);
     if ((sD && eA && !sA && !eD) || (sA && eD && !sD && !eA)) {
-        SetButtonEnabled(BFolytatas, true);
-        SetButtonDown(BFolytatas, sq.Turn);
-        SetButtonGlyph(BFolytatas, sq.Turn ? 21 : 22);
+        SetButtonEnabled(bendButton, true);
+        SetButtonDown(bendButton, sq.Turn);
+        SetButtonGlyph(bendButton, sq.Turn ? 21 : 22);
     } else {
-        SetButtonEnabled(BFolytatas, false);
-        SetButtonDown(BFolytatas, false);
-        SetButtonGlyph(BFolytatas, 21);
+        SetButtonEnabled(bendButton, false);
+        SetButtonDown(bendButton, false);
+        SetButtonGlyph(bendButton, 21);
     }
 
     if (sq.AcrossStart || sq.DownStart) {
-        SetButtonEnabled(BVanSzam, true);
-        SetButtonDown(BVanSzam, sq.Number != -1);
-        SetButtonGlyph(BVanSzam, sq.Number == -1 ? 6 : 5);
+        SetButtonEnabled(numberedButton, true);
+        SetButtonDown(numberedButton, sq.Number != -1);
+        SetButtonGlyph(numberedButton, sq.Number == -1 ? 6 : 5);
     } else {
-        SetButtonEnabled(BVanSzam, false);
-        SetButtonDown(BVanSzam, false);
-        SetButtonGlyph(BVanSzam, 5);
+        SetButtonEnabled(numberedButton, false);
+        SetButtonDown(numberedButton, false);
+        SetButtonGlyph(numberedButton, 5);
     }
 
     std::string letters;
     if (sq.Letter != ' ')
         letters = sq.Letter2 ? std::string{sq.Letter, sq.Letter2} : std::string(1, sq.Letter);
-    Betuk->setText(FromCp1250(letters));
+    lettersEdit->setText(FromCp1250(letters));
 
-    SetButtonDown(BJKor, sq.Circle);
-    SetButtonGlyph(BJKor, sq.Circle ? 7 : 8);
-    SetButtonDown(BJSzam, sq.MarkNumber >= 1);
-    SetButtonGlyph(BJSzam, sq.MarkNumber >= 1 ? 9 : 10);
-    SetButtonDown(BJSzamKor, sq.CircleNumber >= 1);
-    SetButtonGlyph(BJSzamKor, sq.CircleNumber >= 1 ? 11 : 12);
+    SetButtonDown(circleButton, sq.Circle);
+    SetButtonGlyph(circleButton, sq.Circle ? 7 : 8);
+    SetButtonDown(markNumberButton, sq.MarkNumber >= 1);
+    SetButtonGlyph(markNumberButton, sq.MarkNumber >= 1 ? 9 : 10);
+    SetButtonDown(circleNumberButton, sq.CircleNumber >= 1);
+    SetButtonGlyph(circleNumberButton, sq.CircleNumber >= 1 ? 11 : 12);
 
-    SetPanelColor(PHatterSzin, rindo_.ViewColor(sq.Color, clWhite));
-    SetPanelColor(PAlapszin, rindo_.BackgroundColor);
-    SetPanelColor(PSZAlap, rindo_.BackgroundColor);
+    setPanelColour(squareColourPanel, rindo_.ViewColor(sq.Color, clWhite));
+    setPanelColour(baseColourPanel, rindo_.BackgroundColor);
+    setPanelColour(colourPanel1, rindo_.BackgroundColor);
 }
 
-void TTool1::RefreshOtherSquare(int x, int y)
+void ToolPalette::refreshOtherSquare(int x, int y)
 {
     const TCellSlot& slot = rindo_.Cell(x, y);
     if (slot.Kind == ckBlack) {
         const uint8_t hidden = slot.As<TBlackSquare>()->Hidden;
-        PBetu->hide();
-        PSzin->hide();
-        PLathatas->show();
-        SetButtonEnabled(BLBetuFekete, true);
-        BLBetuFekete->setToolTip(FromCp1250(LanguageText(68)));
-        SetButtonDown(BLBetuFekete, !hidden);
-        SetButtonGlyph(BLBetuFekete, 13 + (1 - (hidden ? 1 : 0)));
+        letterSquareGroup->hide();
+        coloursGroup->hide();
+        visibilityGroup->show();
+        SetButtonEnabled(shownInPuzzleButton, true);
+        shownInPuzzleButton->setToolTip(FromCp1250(LanguageText(Text::BlackSquareShownHint)));
+        SetButtonDown(shownInPuzzleButton, !hidden);
+        SetButtonGlyph(shownInPuzzleButton, 13 + (1 - (hidden ? 1 : 0)));
     } else {
         int32_t color = -1;
         if (const auto* clue = slot.As<TClueSquare>())
@@ -215,14 +217,15 @@ void TTool1::RefreshOtherSquare(int x, int y)
                 color = owner->Color;
         } else if (const auto* margin = slot.As<TMarginCell>())
             color = margin->Color;
-        SetPanelColor(PHatterSzin, rindo_.ViewColor(color, clWhite));
-        PBetu->hide();
-        PLathatas->hide();
-        PSzin->show();
-        SetPanelColor(PAlapszin, rindo_.BackgroundColor);
-        SetPanelColor(PSZAlap, rindo_.BackgroundColor);
+        setPanelColour(squareColourPanel, rindo_.ViewColor(color, clWhite));
+        letterSquareGroup->hide();
+        visibilityGroup->hide();
+        coloursGroup->show();
+        setPanelColour(baseColourPanel, rindo_.BackgroundColor);
+        setPanelColour(colourPanel1, rindo_.BackgroundColor);
     }
-    for (QToolButton* b : {BLszam, BLJobb, BLbal, BLFent, BLLent}) {
+    for (QToolButton* b :
+         {numberShownButton, rightEdgeShownButton, leftEdgeShownButton, topEdgeShownButton, bottomEdgeShownButton}) {
         SetButtonEnabled(b, false);
         SetButtonGlyph(b, 0);
     }

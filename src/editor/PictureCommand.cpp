@@ -1,5 +1,5 @@
 // Putting a picture over the selection.
-#include "editor/PelkoImage.h"
+#include "editor/GridView.h"
 
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
@@ -18,22 +18,23 @@ bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePa
 
 } // namespace
 
-void TPelkoImage::OKepBetolt()
+void GridView::placePicture()
 {
     const int left = std::min(rindo_.Anchor.x, rindo_.Cursor.x), right = std::max(rindo_.Anchor.x, rindo_.Cursor.x);
     const int top = std::min(rindo_.Anchor.y, rindo_.Cursor.y), bottom = std::max(rindo_.Anchor.y, rindo_.Cursor.y);
     auto anyPicture = [&] {
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
-                if (IsPicture(KindAt(x, y)))
+                if (IsPicture(kindAt(x, y)))
                     return true;
         return false;
     };
     const bool replacing = anyPicture();
-    if (replacing && st_.Dialogs.Question(this, LanguageText(150), LanguageText(151), false) != TAnswer::Yes)
+    if (replacing && st_.dialogs.Question(this, LanguageText(Text::ReplacePictureQuestion),
+                                          LanguageText(Text::ReplacePicture), false) != TAnswer::Yes)
         return;
-    st_.Main->PictureFilter = LanguageText(88) + "|*.bmp";
-    const auto file = st_.Dialogs.OpenFileName(this, {st_.Main->PictureFilter, ""});
+    st_.mainWindow->pictureFilter = LanguageText(Text::BitmapFilter) + "|*.bmp";
+    const auto file = st_.dialogs.OpenFileName(this, {st_.mainWindow->pictureFilter, ""});
     if (!file)
         return;
 
@@ -42,11 +43,11 @@ void TPelkoImage::OKepBetolt()
         // Every picture touched goes whole, also its squares outside the selection.
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
-                if (IsPicture(KindAt(x, y))) {
+                if (IsPicture(kindAt(x, y))) {
                     // The anchor goes along: the delete command acts only when it
                     // does not lie on a hole, which the previous deletion left.
                     rindo_.Select({x, y}, {x, y});
-                    st_.Main->DeleteAction();
+                    st_.mainWindow->deleteCursorSquare();
                 }
         rindo_.Select({left, top}, {right, bottom});
     }

@@ -49,7 +49,7 @@ QString QtNameFilters(const std::string& filter)
     return filters.join(";;");
 }
 
-TQtDialogs::TQtDialogs()
+QtDialogs::QtDialogs()
 {
     // The colour dialog starts with white and fifteen slots of one muted teal.
     QColorDialog::setCustomColor(0, QColor(255, 255, 255));
@@ -57,14 +57,14 @@ TQtDialogs::TQtDialogs()
         QColorDialog::setCustomColor(i, QtColor(0x808022));
 }
 
-void TQtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep() { QApplication::beep(); }
 
-void TQtDialogs::Message(QWidget* parent, const std::string& text, const std::string& caption)
+void QtDialogs::Message(QWidget* parent, const std::string& text, const std::string& caption)
 {
     QMessageBox::warning(parent, FromCp1250(caption), FromCp1250(text));
 }
 
-TAnswer TQtDialogs::Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel)
+TAnswer QtDialogs::Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
@@ -79,17 +79,17 @@ TAnswer TQtDialogs::Question(QWidget* parent, const std::string& text, const std
     }
 }
 
-std::optional<std::string> TQtDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request)
+std::optional<std::string> QtDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request)
 {
     return RunFileDialog(parent, request, false);
 }
 
-std::optional<std::string> TQtDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
+std::optional<std::string> QtDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
     return RunFileDialog(parent, request, true);
 }
 
-std::optional<TColor> TQtDialogs::ChooseColor(QWidget* parent, TColor initial)
+std::optional<TColor> QtDialogs::ChooseColor(QWidget* parent, TColor initial)
 {
     const QColor chosen = QColorDialog::getColor(QtColor(initial), parent);
     if (!chosen.isValid())

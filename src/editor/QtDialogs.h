@@ -10,9 +10,9 @@ namespace rindo {
 // "description|patterns|…" as a Qt name filter list ("description (patterns);;…").
 QString QtNameFilters(const std::string& filter);
 
-class TQtDialogs : public TDialogs {
+class QtDialogs : public Dialogs {
 public:
-    TQtDialogs();
+    QtDialogs();
 
     void Beep() override;
     void Message(QWidget* parent, const std::string& text, const std::string& caption) override;

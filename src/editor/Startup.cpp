@@ -41,35 +41,36 @@ int RunEditor(QApplication& app)
 
     TLanguage language;
     const bool languageRead = LoadLanguageFile(folders.LanguageFile, language);
-    if (language.Messages.size() >= 39)
-        language.Messages[38] += " 5";
+    const size_t noMoreLexicons = size_t(Text::NoMoreLexicons) - 1; // Messages[0] is text 1
+    if (language.Messages.size() > noMoreLexicons)
+        language.Messages[noMoreLexicons] += " 5";
     ApplyLanguage(language);
 
     LoadIconResources();
     QApplication::setWindowIcon(NamedIcon("view-full"));
-    TQtDialogs dialogs;
-    TEditor editor(dialogs);
-    editor.About->ShowSplash(LanguageText(62));
+    QtDialogs dialogs;
+    Editor editor(dialogs);
+    editor.aboutBox->showSplash(LanguageText(Text::Starting));
     WaitProcessingEvents(1000);
-    editor.ApplyCaptions(language.Captions);
+    editor.applyCaptions(language.Captions);
     if (!languageRead) {
         QApplication::beep();
         QMessageBox::warning(nullptr, QStringLiteral("HUN: Hiányzó nyelvfájl!"),
                              QStringLiteral("ENG: Can\u00B4t load the language file!"));
         return 1;
     }
-    editor.About->repaint();
+    editor.aboutBox->repaint();
     WaitProcessingEvents(3000);
 
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
-    editor.Start(CommandLine(app), *store, editor.Main->ScreenSize());
-    editor.Palette->show();
-    editor.Main->show();
-    editor.Main->BringToFront();
-    QObject::connect(editor.Main.get(), &TForm1::Closed, &app, &QApplication::quit);
+    editor.start(CommandLine(app), *store, editor.mainWindow->screenSize());
+    editor.palette->show();
+    editor.mainWindow->show();
+    editor.mainWindow->bringToFront();
+    QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, &QApplication::quit);
     app.setQuitOnLastWindowClosed(false);
     const int result = app.exec();
-    WriteWindowPositions(*store, editor.PlacedWindows());
+    WriteWindowPositions(*store, editor.placedWindows());
     return result;
 }
 

@@ -96,157 +96,161 @@ QFrame* Panel(QToolButton* button, const char* name)
 
 } // namespace
 
-TTool1::TTool1(TEditorState& state)
+ToolPalette::ToolPalette(EditorState& state)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      st_(state), rindo_(state.Rindo)
+      st_(state), rindo_(state.rindo)
 {
     LoadIconResources();
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
     root->setContentsMargins(3, 3, 3, 3);
     root->setSpacing(3);
-    PTabla = Group(root, "PTabla");
-    PSzerkeszt = Group(root, "PSzerkeszt");
-    PLathatas = Group(root, "PLathatas");
-    PSzin = Group(root, "PSzin");
-    PBetu = Group(root, "PBetu");
-    CreateCounters();
-    CreateEditing();
-    CreateVisibility();
-    CreateColours();
-    CreateLetterSquare();
-    CreateMenu();
+    countersGroup = Group(root, "PTabla");
+    editingGroup = Group(root, "PSzerkeszt");
+    visibilityGroup = Group(root, "PLathatas");
+    coloursGroup = Group(root, "PSzin");
+    letterSquareGroup = Group(root, "PBetu");
+    createCounters();
+    createEditing();
+    createVisibility();
+    createColours();
+    createLetterSquare();
+    createMenu();
     rindo_.AddListener(*this);
 }
 
-TTool1::~TTool1() { rindo_.RemoveListener(*this); }
+ToolPalette::~ToolPalette() { rindo_.RemoveListener(*this); }
 
-void TTool1::CreateCounters()
+void ToolPalette::createCounters()
 {
-    auto* grid = new QGridLayout(PTabla);
+    auto* grid = new QGridLayout(countersGroup);
     auto counter = [this, grid](QLabel*& icon, QLabel*& label, const char* iconName, const char* name, int row,
                                 int column) {
-        icon = CounterIcon(PTabla, iconName);
-        label = new QLabel(QStringLiteral("0000"), PTabla);
+        icon = CounterIcon(countersGroup, iconName);
+        label = new QLabel(QStringLiteral("0000"), countersGroup);
         label->setObjectName(name);
         grid->addWidget(icon, row, column);
         grid->addWidget(label, row, column + 1);
     };
-    counter(IFSzam, LTablaFekete, "count-black", "LTablaFekete", 0, 0);
-    counter(IBSzam, LTablaBetu, "count-letters", "LTablaBetu", 0, 2);
-    counter(IVSzam, LTablaVonal, "count-thick-lines", "LTablaVonal", 1, 0);
-    counter(ISSzam, LTablaSkandi, "count-clues", "LTablaSkandi", 1, 2);
+    counter(blackCountIcon, blackCountLabel, "count-black", "LTablaFekete", 0, 0);
+    counter(letterCountIcon, letterCountLabel, "count-letters", "LTablaBetu", 0, 2);
+    counter(thickLineCountIcon, thickLineCountLabel, "count-thick-lines", "LTablaVonal", 1, 0);
+    counter(clueCountIcon, clueCountLabel, "count-clues", "LTablaSkandi", 1, 2);
 }
 
-void TTool1::CreateEditing()
+void ToolPalette::createEditing()
 {
-    QWidget* p = PSzerkeszt;
+    QWidget* p = editingGroup;
     auto* rows = new QVBoxLayout(p);
     rows->setSpacing(1);
     constexpr auto B = TGlyphStrip::Buttons;
 
-    BNew = GlyphButton(p, "BNew", B, 25);
-    BLoad = GlyphButton(p, "BLoad", B, 26);
-    BSave = GlyphButton(p, "BSave", B, 27);
-    BSaveAs = GlyphButton(p, "BSaveAs", B, 28);
-    BSave->setEnabled(false);
-    BUndo = GlyphButton(p, "BUndo", B, 23);
-    BRedo = GlyphButton(p, "BRedo", B, 24);
+    newButton = GlyphButton(p, "BNew", B, 25);
+    loadButton = GlyphButton(p, "BLoad", B, 26);
+    saveButton = GlyphButton(p, "BSave", B, 27);
+    saveAsButton = GlyphButton(p, "BSaveAs", B, 28);
+    saveButton->setEnabled(false);
+    undoButton = GlyphButton(p, "BUndo", B, 23);
+    redoButton = GlyphButton(p, "BRedo", B, 24);
     QHBoxLayout* row = Row(rows);
-    AddAll(row, {BNew, BLoad, BSave, BSaveAs});
+    AddAll(row, {newButton, loadButton, saveButton, saveAsButton});
     row->addSpacing(8);
-    AddAll(row, {BUndo, BRedo});
+    AddAll(row, {undoButton, redoButton});
     row->addStretch();
 
-    BVAll = GlyphButton(p, "BVAll", B, 29, true);
-    BVFeladvany = GlyphButton(p, "BVFeladvany", B, 30, true);
-    BVMegfejtes = GlyphButton(p, "BVMegfejtes", B, 31, true);
-    BKicsinyit = GlyphButton(p, "BKicsinyit", B, 19);
-    BNagyit = GlyphButton(p, "BNagyit", B, 20);
+    fullViewButton = GlyphButton(p, "BVAll", B, 29, true);
+    puzzleViewButton = GlyphButton(p, "BVFeladvany", B, 30, true);
+    solutionViewButton = GlyphButton(p, "BVMegfejtes", B, 31, true);
+    zoomOutButton = GlyphButton(p, "BKicsinyit", B, 19);
+    zoomInButton = GlyphButton(p, "BNagyit", B, 20);
     row = Row(rows);
-    AddAll(row, {BVAll, BVFeladvany, BVMegfejtes});
+    AddAll(row, {fullViewButton, puzzleViewButton, solutionViewButton});
     row->addSpacing(8);
-    AddAll(row, {BKicsinyit, BNagyit});
+    AddAll(row, {zoomOutButton, zoomInButton});
     row->addStretch();
     auto* views = new QButtonGroup(this);
-    for (QToolButton* b : {BVAll, BVFeladvany, BVMegfejtes}) {
+    for (QToolButton* b : {fullViewButton, puzzleViewButton, solutionViewButton}) {
         views->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, b] { BVisiClick(b); });
+        connect(b, &QToolButton::clicked, this, [this, b] { onViewModeClicked(b); });
     }
-    BVAll->setChecked(true);
+    fullViewButton->setChecked(true);
 
-    BSzNincs = GlyphButton(p, "BSzNincs", B, 13, true);
-    BSz180 = GlyphButton(p, "BSz180", B, 14, true);
-    BSz90 = GlyphButton(p, "BSz90", B, 15, true);
-    BSzF = GlyphButton(p, "BSzF", B, 16, true);
-    BSzV = GlyphButton(p, "BSzV", B, 17, true);
-    BSzVF = GlyphButton(p, "BSzVF", B, 18, true);
+    noSymmetryButton = GlyphButton(p, "BSzNincs", B, 13, true);
+    halfTurnButton = GlyphButton(p, "BSz180", B, 14, true);
+    quarterTurnButton = GlyphButton(p, "BSz90", B, 15, true);
+    mirrorTopBottomButton = GlyphButton(p, "BSzF", B, 16, true);
+    mirrorLeftRightButton = GlyphButton(p, "BSzV", B, 17, true);
+    bothMirrorsButton = GlyphButton(p, "BSzVF", B, 18, true);
     row = Row(rows);
     auto* symmetry = new QButtonGroup(this);
-    for (QToolButton* b : {BSzNincs, BSz180, BSz90, BSzF, BSzV, BSzVF}) {
+    for (QToolButton* b : {noSymmetryButton, halfTurnButton, quarterTurnButton, mirrorTopBottomButton,
+                           mirrorLeftRightButton, bothMirrorsButton}) {
         row->addWidget(b);
         symmetry->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, b] { BSzClick(b); });
+        connect(b, &QToolButton::clicked, this, [this, b] { onSymmetryClicked(b); });
     }
     row->addStretch();
-    BSzNincs->setChecked(true);
+    noSymmetryButton->setChecked(true);
 
-    BOut = IconButton(p, "BOut", "export");
-    BExtra = IconButton(p, "BExtra", "settings");
-    BPrinter = IconButton(p, "BPrinter", "print");
-    BCheck = IconButton(p, "BCheck", "auto-fill");
-    BSearch = IconButton(p, "BSearch", "lexicons");
-    BSkandinav = IconButton(p, "BSkandinav", "clue-editor");
-    BMeghatarozas = IconButton(p, "BMeghatarozas", "definitions");
-    BNevjegy = IconButton(p, "BNevjegy", "about");
+    exportButton = IconButton(p, "BOut", "export");
+    settingsButton = IconButton(p, "BExtra", "settings");
+    printButton = IconButton(p, "BPrinter", "print");
+    autoFillButton = IconButton(p, "BCheck", "auto-fill");
+    lexiconsButton = IconButton(p, "BSearch", "lexicons");
+    clueEditorButton = IconButton(p, "BSkandinav", "clue-editor");
+    definitionsButton = IconButton(p, "BMeghatarozas", "definitions");
+    aboutButton = IconButton(p, "BNevjegy", "about");
     row = Row(rows);
-    AddAll(row, {BOut, BExtra, BPrinter, BCheck, BSearch, BSkandinav, BMeghatarozas, BNevjegy});
+    AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
+                 definitionsButton, aboutButton});
     row->addStretch();
     // Export, settings, printing, automatic fill, lexicons, the clue editor and
     // the definitions list open windows this program does not have yet.
-    for (QToolButton* b : {BOut, BExtra, BPrinter, BCheck, BSearch, BSkandinav, BMeghatarozas})
+    for (QToolButton* b : {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
+                           definitionsButton})
         b->setEnabled(false);
 
-    connect(BNew, &QToolButton::clicked, this, [this] { FileCommand(TFileCommand::New); });
-    connect(BLoad, &QToolButton::clicked, this, [this] { FileCommand(TFileCommand::Load); });
-    connect(BSave, &QToolButton::clicked, this, [this] { FileCommand(TFileCommand::SaveFile); });
-    connect(BSaveAs, &QToolButton::clicked, this, [this] { FileCommand(TFileCommand::SaveAs); });
-    connect(BUndo, &QToolButton::clicked, this, &TTool1::BUndoClick);
-    connect(BRedo, &QToolButton::clicked, this, &TTool1::BRedoClick);
-    connect(BKicsinyit, &QToolButton::clicked, this, [this] { BNClick(BKicsinyit); });
-    connect(BNagyit, &QToolButton::clicked, this, [this] { BNClick(BNagyit); });
-    connect(BNevjegy, &QToolButton::clicked, this, &TTool1::PAboutClick);
+    connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
+    connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
+    connect(saveButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::SaveFile); });
+    connect(saveAsButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::SaveAs); });
+    connect(undoButton, &QToolButton::clicked, this, &ToolPalette::undo);
+    connect(redoButton, &QToolButton::clicked, this, &ToolPalette::redo);
+    connect(zoomOutButton, &QToolButton::clicked, this, [this] { onZoomClicked(zoomOutButton); });
+    connect(zoomInButton, &QToolButton::clicked, this, [this] { onZoomClicked(zoomInButton); });
+    connect(aboutButton, &QToolButton::clicked, this, &ToolPalette::showAboutBox);
 }
 
-void TTool1::CreateVisibility()
+void ToolPalette::createVisibility()
 {
-    auto* rows = new QVBoxLayout(PLathatas);
+    auto* rows = new QVBoxLayout(visibilityGroup);
     QHBoxLayout* row = Row(rows);
     constexpr auto V = TGlyphStrip::Visibility;
-    BLBetuFekete = GlyphButton(PLathatas, "BLBetuFekete", V, 1, true);
-    BLszam = GlyphButton(PLathatas, "BLszam", V, 3, true);
-    BLbal = GlyphButton(PLathatas, "BLbal", V, 5, true);
-    BLJobb = GlyphButton(PLathatas, "BLJobb", V, 7, true);
-    BLFent = GlyphButton(PLathatas, "BLFent", V, 9, true);
-    BLLent = GlyphButton(PLathatas, "BLLent", V, 11, true);
-    for (QToolButton* b : {BLBetuFekete, BLszam, BLbal, BLJobb, BLFent, BLLent}) {
+    shownInPuzzleButton = GlyphButton(visibilityGroup, "BLBetuFekete", V, 1, true);
+    numberShownButton = GlyphButton(visibilityGroup, "BLszam", V, 3, true);
+    leftEdgeShownButton = GlyphButton(visibilityGroup, "BLbal", V, 5, true);
+    rightEdgeShownButton = GlyphButton(visibilityGroup, "BLJobb", V, 7, true);
+    topEdgeShownButton = GlyphButton(visibilityGroup, "BLFent", V, 9, true);
+    bottomEdgeShownButton = GlyphButton(visibilityGroup, "BLLent", V, 11, true);
+    for (QToolButton* b : {shownInPuzzleButton, numberShownButton, leftEdgeShownButton, rightEdgeShownButton,
+                           topEdgeShownButton, bottomEdgeShownButton}) {
         row->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, b] { BLClick(b); });
+        connect(b, &QToolButton::clicked, this, [this, b] { onVisibilityClicked(b); });
     }
     row->addStretch();
 }
 
-void TTool1::CreateColours()
+void ToolPalette::createColours()
 {
-    auto* rows = new QVBoxLayout(PSzin);
-    BAlapSzin = Button(PSzin, "BAlapSzin");
-    BHatterSzin = Button(PSzin, "BHatterSzin");
-    PAlapszin = Panel(BAlapSzin, "PAlapszin");
-    PHatterSzin = Panel(BHatterSzin, "PHatterSzin");
+    auto* rows = new QVBoxLayout(coloursGroup);
+    baseColourButton = Button(coloursGroup, "BAlapSzin");
+    squareColourButton = Button(coloursGroup, "BHatterSzin");
+    baseColourPanel = Panel(baseColourButton, "PAlapszin");
+    squareColourPanel = Panel(squareColourButton, "PHatterSzin");
     QHBoxLayout* row = Row(rows);
-    AddAll(row, {PAlapszin, PHatterSzin});
-    connect(BAlapSzin, &QToolButton::clicked, this, &TTool1::BAlapszinClick);
-    connect(BHatterSzin, &QToolButton::clicked, this, &TTool1::BHatterSzinClick);
+    AddAll(row, {baseColourPanel, squareColourPanel});
+    connect(baseColourButton, &QToolButton::clicked, this, &ToolPalette::onBaseColourClicked);
+    connect(squareColourButton, &QToolButton::clicked, this, &ToolPalette::onSquareColourClicked);
 
     struct TSlot {
         QToolButton*& Button;
@@ -256,94 +260,96 @@ void TTool1::CreateColours()
         TColor Color;
     };
     const TSlot colourSlots[6] = {
-        {SBAlapszin, PSZAlap, "SBAlapszin", "PSZAlap", RGBColor(128, 0, 0)},
-        {SB2, PSZ2, "SB2", "PSZ2", RGBColor(255, 0, 0)},
-        {SB3, PSZ3, "SB3", "PSZ3", RGBColor(0, 255, 0)},
-        {SB4, PSZ4, "SB4", "PSZ4", RGBColor(255, 255, 0)},
-        {SB5, PSZ5, "SB5", "PSZ5", RGBColor(0, 0, 255)},
-        {SB6, PSZ6, "SB6", "PSZ6", RGBColor(255, 0, 255)},
+        {colourButton1, colourPanel1, "SBAlapszin", "PSZAlap", RGBColor(128, 0, 0)},
+        {colourButton2, colourPanel2, "SB2", "PSZ2", RGBColor(255, 0, 0)},
+        {colourButton3, colourPanel3, "SB3", "PSZ3", RGBColor(0, 255, 0)},
+        {colourButton4, colourPanel4, "SB4", "PSZ4", RGBColor(255, 255, 0)},
+        {colourButton5, colourPanel5, "SB5", "PSZ5", RGBColor(0, 0, 255)},
+        {colourButton6, colourPanel6, "SB6", "PSZ6", RGBColor(255, 0, 255)},
     };
     row = Row(rows);
     for (int i = 0; i < 6; ++i) {
         const TSlot& s = colourSlots[i];
-        s.Button = Button(PSzin, s.ButtonName);
+        s.Button = Button(coloursGroup, s.ButtonName);
         s.Button->setText(QStringLiteral("%1.").arg(i + 1));
         s.Button->setToolTip(QString::number(i + 1)); // the hint's digit tells the buttons apart
         s.Panel = Panel(s.Button, s.PanelName);
-        SetPanelColor(s.Panel, s.Color);
+        setPanelColour(s.Panel, s.Color);
         if (i > 0)
-            PanelColors[size_t(i - 1)] = s.Color;
+            panelColors[size_t(i - 1)] = s.Color;
         row->addWidget(s.Panel);
         colourButtons_[size_t(i)] = s.Button;
         QToolButton* button = s.Button;
-        connect(button, &QToolButton::clicked, this, [this, button] { SzinClick(button); });
+        connect(button, &QToolButton::clicked, this, [this, button] { onColourButtonClicked(button); });
     }
 }
 
-void TTool1::CreateLetterSquare()
+void ToolPalette::createLetterSquare()
 {
-    QWidget* p = PBetu;
+    QWidget* p = letterSquareGroup;
     auto* rows = new QVBoxLayout(p);
     rows->setSpacing(2);
     constexpr auto B = TGlyphStrip::Buttons;
-    BJobbra = GlyphButton(p, "BJobbra", B, 3, true);
-    BLefele = GlyphButton(p, "BLefele", B, 1, true);
-    BVanSzam = GlyphButton(p, "BVanSzam", B, 5, true);
-    Betuk = new QLineEdit(p);
-    Betuk->setObjectName("Betuk");
-    Betuk->setMaxLength(3);
-    Betuk->setFixedWidth(40);
-    BJKor = GlyphButton(p, "BJKor", B, 8, true);
-    BJSzam = GlyphButton(p, "BJSzam", B, 10, true);
-    BJSzamKor = GlyphButton(p, "BJSzamKor", B, 12, true);
+    acrossStartButton = GlyphButton(p, "BJobbra", B, 3, true);
+    downStartButton = GlyphButton(p, "BLefele", B, 1, true);
+    numberedButton = GlyphButton(p, "BVanSzam", B, 5, true);
+    lettersEdit = new QLineEdit(p);
+    lettersEdit->setObjectName("Betuk");
+    lettersEdit->setMaxLength(3);
+    lettersEdit->setFixedWidth(40);
+    circleButton = GlyphButton(p, "BJKor", B, 8, true);
+    markNumberButton = GlyphButton(p, "BJSzam", B, 10, true);
+    circleNumberButton = GlyphButton(p, "BJSzamKor", B, 12, true);
     QHBoxLayout* row = Row(rows);
-    AddAll(row, {BJobbra, BLefele, BVanSzam, Betuk, BJKor, BJSzam, BJSzamKor});
+    AddAll(row, {acrossStartButton, downStartButton, numberedButton, lettersEdit, circleButton, markNumberButton,
+                 circleNumberButton});
     row->addStretch();
 
-    EVMeghatarozas = new QLineEdit(p);
-    EVMeghatarozas->setObjectName("EVMeghatarozas");
-    EFMeghatarozas = new QLineEdit(p);
-    EFMeghatarozas->setObjectName("EFMeghatarozas");
-    rows->addWidget(EVMeghatarozas);
-    rows->addWidget(EFMeghatarozas);
+    acrossDefinitionEdit = new QLineEdit(p);
+    acrossDefinitionEdit->setObjectName("EVMeghatarozas");
+    downDefinitionEdit = new QLineEdit(p);
+    downDefinitionEdit->setObjectName("EFMeghatarozas");
+    rows->addWidget(acrossDefinitionEdit);
+    rows->addWidget(downDefinitionEdit);
 
-    BFolytatas = GlyphButton(p, "BFolytatas", B, 21, true);
-    BFontName = new QComboBox(p);
-    BFontName->setObjectName("BFontName");
-    BFontName->setEditable(true);
+    bendButton = GlyphButton(p, "BFolytatas", B, 21, true);
+    fontCombo = new QComboBox(p);
+    fontCombo->setObjectName("BFontName");
+    fontCombo->setEditable(true);
     // A width of its own, so that the palette keeps its width whatever the face.
-    BFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    BFontName->setMinimumContentsLength(14);
+    fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fontCombo->setMinimumContentsLength(14);
     QStringList faces = QFontDatabase::families();
     faces.sort();
-    BFontName->addItems(faces);
+    fontCombo->addItems(faces);
     row = Row(rows);
-    row->addWidget(BFolytatas);
-    row->addWidget(BFontName, 1);
+    row->addWidget(bendButton);
+    row->addWidget(fontCombo, 1);
 
-    connect(BJobbra, &QToolButton::clicked, this, [this] { BClick(BJobbra); });
-    connect(BLefele, &QToolButton::clicked, this, [this] { BClick(BLefele); });
-    connect(BVanSzam, &QToolButton::clicked, this, &TTool1::BVanSzamClick);
-    for (QToolButton* b : {BJKor, BJSzam, BJSzamKor})
-        connect(b, &QToolButton::clicked, this, [this, b] { BJClick(b); });
-    connect(BFolytatas, &QToolButton::clicked, this, &TTool1::BFolytatasClick);
+    connect(acrossStartButton, &QToolButton::clicked, this, [this] { onWordStartClicked(acrossStartButton); });
+    connect(downStartButton, &QToolButton::clicked, this, [this] { onWordStartClicked(downStartButton); });
+    connect(numberedButton, &QToolButton::clicked, this, &ToolPalette::onNumberingClicked);
+    for (QToolButton* b : {circleButton, markNumberButton, circleNumberButton})
+        connect(b, &QToolButton::clicked, this, [this, b] { onMarkerClicked(b); });
+    connect(bendButton, &QToolButton::clicked, this, &ToolPalette::onBendClicked);
     // The letters are kept in upper case as the language writes it.
-    connect(Betuk, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int at = Betuk->cursorPosition();
-        Betuk->setText(FromCp1250(ToUpperLetters(ToCp1250(text))));
-        Betuk->setCursorPosition(at);
+    connect(lettersEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int at = lettersEdit->cursorPosition();
+        lettersEdit->setText(FromCp1250(ToUpperLetters(ToCp1250(text))));
+        lettersEdit->setCursorPosition(at);
     });
-    connect(Betuk, &QLineEdit::returnPressed, this, &TTool1::BetukKeyPress);
-    connect(EVMeghatarozas, &QLineEdit::returnPressed, this, [this] { EVMeghatarozasKeyPress(EVMeghatarozas); });
-    connect(EFMeghatarozas, &QLineEdit::returnPressed, this, [this] { EVMeghatarozasKeyPress(EFMeghatarozas); });
-    connect(BFontName, &QComboBox::textActivated, this, &TTool1::BFontNameChange);
+    connect(lettersEdit, &QLineEdit::returnPressed, this, &ToolPalette::onLettersEntered);
+    connect(acrossDefinitionEdit, &QLineEdit::returnPressed, this,
+            [this] { onDefinitionEntered(acrossDefinitionEdit); });
+    connect(downDefinitionEdit, &QLineEdit::returnPressed, this, [this] { onDefinitionEntered(downDefinitionEdit); });
+    connect(fontCombo, &QComboBox::textActivated, this, &ToolPalette::onFontChosen);
 }
 
-void TTool1::CreateMenu()
+void ToolPalette::createMenu()
 {
-    PopupMenu1 = new QMenu(this);
+    paletteMenu = new QMenu(this);
     auto add = [this](QAction*& action, const char* name, QKeySequence shortcut, int tag) {
-        action = PopupMenu1->addAction(QString());
+        action = paletteMenu->addAction(QString());
         action->setObjectName(name);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -360,46 +366,51 @@ void TTool1::CreateMenu()
         add(action, name, shortcut, 0);
         action->setEnabled(false);
     };
-    later(PExtraTools, "PExtraTools", QKeySequence(Qt::Key_F9));
-    later(PClueEditor, "PClueEditor", QKeySequence(Qt::Key_F8));
-    later(PAdatBazis, "PAdatBazis", QKeySequence(Qt::Key_F7));
-    later(PNyomtatas, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
-    N1 = PopupMenu1->addSeparator();
-    item(PUj, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { FileCommand(TFileCommand::New); });
-    item(PBetoltes, "PBetoltes", QKeySequence(Qt::CTRL | Qt::Key_O), 11, [this] { FileCommand(TFileCommand::Load); });
-    item(PMentes, "PMentes", QKeySequence(Qt::CTRL | Qt::Key_S), 12, [this] { FileCommand(TFileCommand::Save); });
-    N3 = PopupMenu1->addSeparator();
-    item(PAbout, "PAbout", QKeySequence(Qt::Key_F12), 0, [this] { PAboutClick(); });
+    later(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9));
+    later(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8));
+    later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
+    later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
+    windowsSeparator = paletteMenu->addSeparator();
+    item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });
+    item(loadItem, "PBetoltes", QKeySequence(Qt::CTRL | Qt::Key_O), 11, [this] { runFileCommand(TFileCommand::Load); });
+    item(saveItem, "PMentes", QKeySequence(Qt::CTRL | Qt::Key_S), 12, [this] { runFileCommand(TFileCommand::Save); });
+    aboutSeparator = paletteMenu->addSeparator();
+    item(aboutItem, "PAbout", QKeySequence(Qt::Key_F12), 0, [this] { showAboutBox(); });
 }
 
-void TTool1::ApplyCaptions(const std::vector<std::string>& captions)
+void ToolPalette::applyCaptions(const std::vector<std::string>& captions)
 {
     auto text = [&captions](int n) { return CaptionText(captions, n); };
     setWindowTitle(text(2));
-    PSzerkeszt->setTitle(text(3));
-    PTabla->setTitle(text(4));
+    editingGroup->setTitle(text(3));
+    countersGroup->setTitle(text(4));
     const std::vector<QWidget*> hinted = {
-        LTablaFekete, IFSzam, LTablaSkandi, ISSzam, LTablaVonal, IVSzam, LTablaBetu, IBSzam, BCheck, BOut, BSearch,
-        BNevjegy, BPrinter, BExtra, BSkandinav, BMeghatarozas, BSzNincs, BSz180, BSz90, BSzF, BSzV, BSzVF,
-        BKicsinyit, BNagyit, BUndo, BRedo, BNew, BLoad, BSave, BSaveAs, BVAll, BVFeladvany, BVMegfejtes};
+        blackCountLabel, blackCountIcon, clueCountLabel, clueCountIcon, thickLineCountLabel, thickLineCountIcon,
+        letterCountLabel, letterCountIcon, autoFillButton, exportButton, lexiconsButton, aboutButton, printButton,
+        settingsButton, clueEditorButton, definitionsButton, noSymmetryButton, halfTurnButton, quarterTurnButton,
+        mirrorTopBottomButton, mirrorLeftRightButton, bothMirrorsButton, zoomOutButton, zoomInButton, undoButton,
+        redoButton, newButton, loadButton, saveButton, saveAsButton, fullViewButton, puzzleViewButton,
+        solutionViewButton};
     for (size_t i = 0; i < hinted.size(); ++i)
         hinted[i]->setToolTip(text(5 + int(i)));
-    PLathatas->setTitle(text(38));
-    const std::vector<QWidget*> lines = {BLszam, BLbal, BLJobb, BLFent, BLLent};
+    visibilityGroup->setTitle(text(38));
+    const std::vector<QWidget*> lines = {numberShownButton, leftEdgeShownButton, rightEdgeShownButton,
+                                         topEdgeShownButton, bottomEdgeShownButton};
     for (size_t i = 0; i < lines.size(); ++i)
         lines[i]->setToolTip(text(39 + int(i)));
-    PSzin->setTitle(text(44));
-    BHatterSzin->setToolTip(text(45));
-    BHatterSzin->setText(text(46));
-    BAlapSzin->setToolTip(text(47));
-    BAlapSzin->setText(text(48));
-    PBetu->setTitle(text(49));
-    const std::vector<QWidget*> letter = {BJobbra, BLefele, BVanSzam, Betuk, BJKor, BJSzam, BJSzamKor,
-                                          EVMeghatarozas, EFMeghatarozas};
+    coloursGroup->setTitle(text(44));
+    squareColourButton->setToolTip(text(45));
+    squareColourButton->setText(text(46));
+    baseColourButton->setToolTip(text(47));
+    baseColourButton->setText(text(48));
+    letterSquareGroup->setTitle(text(49));
+    const std::vector<QWidget*> letter = {acrossStartButton,  downStartButton,      numberedButton,
+                                          lettersEdit,        circleButton,         markNumberButton,
+                                          circleNumberButton, acrossDefinitionEdit, downDefinitionEdit};
     for (size_t i = 0; i < letter.size(); ++i)
         letter[i]->setToolTip(text(50 + int(i)));
-    const std::vector<QAction*> items = {PExtraTools, PClueEditor, PAdatBazis, PNyomtatas,
-                                         PUj, PBetoltes, PMentes, PAbout};
+    const std::vector<QAction*> items = {settingsItem, clueEditorItem, lexiconsItem, printItem,
+                                         newItem, loadItem, saveItem, aboutItem};
     for (size_t i = 0; i < items.size(); ++i)
         items[i]->setText(text(59 + int(i)));
     // The size it will show with, so that it can be placed before it is shown.
@@ -407,7 +418,7 @@ void TTool1::ApplyCaptions(const std::vector<std::string>& captions)
     adjustSize();
 }
 
-void TTool1::SetPanelColor(QFrame* panel, TColor color)
+void ToolPalette::setPanelColour(QFrame* panel, TColor color)
 {
     QPalette palette = panel->palette();
     const QColor background = QtColor(color);
@@ -424,13 +435,13 @@ void TTool1::SetPanelColor(QFrame* panel, TColor color)
     panel->setProperty("color", color);
 }
 
-void TTool1::closeEvent(QCloseEvent* event)
+void ToolPalette::closeEvent(QCloseEvent* event)
 {
     // The palette never closes by itself; closing it closes the main window.
     event->ignore();
-    st_.Main->close();
+    st_.mainWindow->close();
 }
 
-void TTool1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void ToolPalette::contextMenuEvent(QContextMenuEvent* event) { paletteMenu->popup(event->globalPos()); }
 
 } // namespace rindo

@@ -1,6 +1,6 @@
 // The tool palette: file commands, view modes, symmetry, zoom, undo and redo,
 // the buttons that open the other windows, and the properties of the square
-// under the cursor, kept in step with it by RefreshPalette, which runs whenever
+// under the cursor, kept in step with it by refresh, which runs whenever
 // the puzzle reports a change or a cursor move.
 #pragma once
 
@@ -24,95 +24,110 @@ class QToolButton;
 
 namespace rindo {
 
-struct TEditorState;
+struct EditorState;
 class TEdit;
 class TRindo;
 
-// The file commands of BFileClick, by sender: Save is the menu's save (save
+// The file commands of runFileCommand, by sender: Save is the menu's save (save
 // under the file name when there is one, else ask for one).
 enum class TFileCommand { New, Load, Save, SaveFile, SaveAs };
 
-class TTool1 : public QWidget, public TRindoListener {
+class ToolPalette : public QWidget, public TRindoListener {
     Q_OBJECT
 public:
-    explicit TTool1(TEditorState& state);
-    ~TTool1() override;
+    explicit ToolPalette(EditorState& state);
+    ~ToolPalette() override;
 
-    void ApplyCaptions(const std::vector<std::string>& captions);
-    void RefreshPalette();
-    void SquaresChanged(const TSquareRegion&) override { RefreshPalette(); }
-    void CursorMoved() override { RefreshPalette(); }
+    void applyCaptions(const std::vector<std::string>& captions);
+    void refresh();
+    void SquaresChanged(const TSquareRegion&) override { refresh(); }
+    void CursorMoved() override { refresh(); }
     // "Pelko´s Rindo - " and the file name, " (*)" when modified.
-    QString Title() const;
+    QString title() const;
 
-    void BNClick(QToolButton* sender);
-    void BSzClick(QToolButton* sender);
-    void BVisiClick(QToolButton* sender);
-    void BUndoClick();
-    void BRedoClick();
-    void FileCommand(TFileCommand command);
+    void onZoomClicked(QToolButton* sender);
+    void onSymmetryClicked(QToolButton* sender);
+    void onViewModeClicked(QToolButton* sender);
+    void undo();
+    void redo();
+    void runFileCommand(TFileCommand command);
     // Saves as the menu's save does; the puzzle stays modified when that fails.
-    void SaveCommand();
-    void BLClick(QToolButton* sender);
-    void BClick(QToolButton* sender);
-    void BVanSzamClick();
-    void BJClick(QToolButton* sender);
-    void BFolytatasClick();
-    void BetukKeyPress();
-    void EVMeghatarozasKeyPress(QLineEdit* sender);
-    void BFontNameChange(const QString& face);
-    void SzinClick(QToolButton* sender);
-    void BHatterSzinClick();
-    void BAlapszinClick();
-    void PAboutClick();
+    void saveCommand();
+    void onVisibilityClicked(QToolButton* sender);
+    void onWordStartClicked(QToolButton* sender);
+    void onNumberingClicked();
+    void onMarkerClicked(QToolButton* sender);
+    void onBendClicked();
+    void onLettersEntered();
+    void onDefinitionEntered(QLineEdit* sender);
+    void onFontChosen(const QString& face);
+    void onColourButtonClicked(QToolButton* sender);
+    void onSquareColourClicked();
+    void onBaseColourClicked();
+    void showAboutBox();
 
     // Colour buttons 1..6 by index 0..5.
-    QToolButton* ColourButton(int index) const { return colourButtons_[size_t(index)]; }
-    // The colours of the panels PSZ2..PSZ6.
-    std::array<TColor, 5> PanelColors{};
-    int NextColourSlot = 0;
+    QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }
+    // The colours of the panels colourPanel2..colourPanel6.
+    std::array<TColor, 5> panelColors{};
+    int nextColourSlot = 0;
 
-    QGroupBox *PTabla, *PSzerkeszt, *PLathatas, *PSzin, *PBetu;
-    QLabel *IFSzam, *IBSzam, *IVSzam, *ISSzam;
-    QLabel *LTablaFekete, *LTablaBetu, *LTablaVonal, *LTablaSkandi;
-    QToolButton *BNew, *BLoad, *BSave, *BSaveAs;
-    QToolButton *BVAll, *BVFeladvany, *BVMegfejtes;
-    QToolButton *BUndo, *BRedo, *BKicsinyit, *BNagyit;
-    QToolButton *BSzNincs, *BSz180, *BSz90, *BSzF, *BSzV, *BSzVF;
-    QToolButton *BOut, *BExtra, *BPrinter, *BCheck, *BSearch, *BSkandinav, *BMeghatarozas, *BNevjegy;
-    QToolButton *BLBetuFekete, *BLszam, *BLbal, *BLJobb, *BLFent, *BLLent;
-    QFrame *PAlapszin, *PHatterSzin, *PSZAlap, *PSZ2, *PSZ3, *PSZ4, *PSZ5, *PSZ6;
-    QToolButton *BAlapSzin, *BHatterSzin, *SBAlapszin, *SB2, *SB3, *SB4, *SB5, *SB6;
-    QToolButton *BJobbra, *BLefele, *BVanSzam, *BJKor, *BJSzam, *BJSzamKor, *BFolytatas;
-    QLineEdit *Betuk, *EVMeghatarozas, *EFMeghatarozas;
-    QComboBox* BFontName;
-    QMenu* PopupMenu1;
-    QAction *PExtraTools, *PClueEditor, *PAdatBazis, *PNyomtatas, *N1, *PUj, *PBetoltes, *PMentes, *N3, *PAbout;
+    QGroupBox *countersGroup, *editingGroup, *visibilityGroup, *coloursGroup, *letterSquareGroup;
+    QLabel *blackCountIcon, *letterCountIcon, *thickLineCountIcon, *clueCountIcon;
+    QLabel *blackCountLabel, *letterCountLabel, *thickLineCountLabel, *clueCountLabel;
+    QToolButton *newButton, *loadButton, *saveButton, *saveAsButton;
+    QToolButton *fullViewButton, *puzzleViewButton, *solutionViewButton;
+    QToolButton *undoButton, *redoButton, *zoomOutButton, *zoomInButton;
+    QToolButton *noSymmetryButton, *halfTurnButton, *quarterTurnButton;
+    QToolButton *mirrorTopBottomButton, *mirrorLeftRightButton, *bothMirrorsButton;
+    // The buttons that open the other windows.
+    QToolButton *exportButton, *settingsButton, *printButton, *autoFillButton, *lexiconsButton;
+    QToolButton *clueEditorButton, *definitionsButton, *aboutButton;
+    // What of the cursor square the printed puzzle shows: the letter (or, on a
+    // black square, the square itself), the number, each thick edge.
+    QToolButton *shownInPuzzleButton, *numberShownButton;
+    QToolButton *leftEdgeShownButton, *rightEdgeShownButton, *topEdgeShownButton, *bottomEdgeShownButton;
+    // The puzzle's base colour and the cursor square's colour, each a button on
+    // a panel of that colour; colour button 1 gives the base colour, 2..6 the
+    // colour of their panels.
+    QFrame *baseColourPanel, *squareColourPanel;
+    QFrame *colourPanel1, *colourPanel2, *colourPanel3, *colourPanel4, *colourPanel5, *colourPanel6;
+    QToolButton *baseColourButton, *squareColourButton;
+    QToolButton *colourButton1, *colourButton2, *colourButton3, *colourButton4, *colourButton5, *colourButton6;
+    // The letter square's word starts, whether its number counts in numbering,
+    // its markers, and whether its word bends there.
+    QToolButton *acrossStartButton, *downStartButton, *numberedButton;
+    QToolButton *circleButton, *markNumberButton, *circleNumberButton, *bendButton;
+    QLineEdit *lettersEdit, *acrossDefinitionEdit, *downDefinitionEdit;
+    QComboBox* fontCombo;
+    QMenu* paletteMenu;
+    QAction *settingsItem, *clueEditorItem, *lexiconsItem, *printItem, *windowsSeparator;
+    QAction *newItem, *loadItem, *saveItem, *aboutSeparator, *aboutItem;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void CreateCounters();
-    void CreateEditing();
-    void CreateVisibility();
-    void CreateColours();
-    void CreateLetterSquare();
-    void CreateMenu();
-    void RefreshCounters();
-    void RefreshLetterSquare(int x, int y);
-    void RefreshOtherSquare(int x, int y);
-    void SetPanelColor(QFrame* panel, TColor color);
-    void SaveTo(bool askForName);
-    void LoadCommand();
-    void NewCommand();
+    void createCounters();
+    void createEditing();
+    void createVisibility();
+    void createColours();
+    void createLetterSquare();
+    void createMenu();
+    void refreshCounters();
+    void refreshLetterSquare(int x, int y);
+    void refreshOtherSquare(int x, int y);
+    void setPanelColour(QFrame* panel, TColor color);
+    void saveTo(bool askForName);
+    void loadCommand();
+    void newCommand();
     // The property commands: one edit on the cursor square, change(edit, x, y),
     // then the keyboard goes back to the grid.
-    template <class Change> void OnCursorSquare(Change&& change, bool bringMainForward = true);
+    template <class Change> void onCursorSquare(Change&& change, bool bringMainForward = true);
     void ToggleEdgeShown(TEdit& edit, int x, int y, int side);
 
-    TEditorState& st_;
+    EditorState& st_;
     TRindo& rindo_;
     std::array<QToolButton*, 6> colourButtons_{};
 };

@@ -90,7 +90,7 @@ void TAutoSearchThread::Loop()
 
 void TAutoSearchThread::Search(const std::string& pattern, const TSearchOptions& options)
 {
-    listener_.SearchStarted(LanguageText(60));
+    listener_.SearchStarted(LanguageText(Text::SearchingWords));
     const int results = Scan(pattern, options);
     bool anotherWaits;
     {
@@ -100,7 +100,7 @@ void TAutoSearchThread::Search(const std::string& pattern, const TSearchOptions&
     if (anotherWaits)
         return; // the next search takes over the status line
     const bool stopped = stopRequested_;
-    listener_.SearchFinished(std::to_string(results) + (stopped ? "+" : "") + " " + LanguageText(61), results,
+    listener_.SearchFinished(std::to_string(results) + (stopped ? "+" : "") + " " + LanguageText(Text::Found), results,
                              stopped);
 }
 

@@ -23,13 +23,14 @@ TFillMessage FillOutcomeMessage(const TFillResult& result)
     const bool nothing = result.best.empty();
     switch (result.outcome) {
     case TFillOutcome::Complete:
-        return {53, 54};
+        return {Text::EveryWordFilled, Text::AutomaticFillResult};
     case TFillOutcome::Stopped:
-        return nothing ? TFillMessage{58, 58} : TFillMessage{55, 58};
+        return {nothing ? Text::FillStopped : Text::PartlyFilled, Text::FillStopped};
     case TFillOutcome::Exhausted:
         break;
     }
-    return nothing ? TFillMessage{57, 56} : TFillMessage{55, 54};
+    return nothing ? TFillMessage{Text::NoWordFits, Text::NoSolution}
+                   : TFillMessage{Text::PartlyFilled, Text::AutomaticFillResult};
 }
 
 } // namespace rindo

@@ -3,6 +3,8 @@
 // that tells the user how the run ended.
 #pragma once
 
+#include "base/LanguageTexts.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +43,10 @@ struct TFillResult {
 // discards the redo log. Nothing is written for an empty fill.
 void WriteBestFill(TRindo& r, TGDB& gdb, const TFillResult& result);
 
-// Language text numbers of the message box that reports the outcome.
+// The language texts of the message box that reports the outcome.
 struct TFillMessage {
-    int text = 0;
-    int caption = 0;
+    Text text;
+    Text caption;
 };
 TFillMessage FillOutcomeMessage(const TFillResult& result);
 

@@ -121,9 +121,9 @@ THeadwordResults THeadwordSearch::Finish()
 {
     std::stable_sort(out_.items.begin(), out_.items.end(),
                      [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
-    out_.status = LanguageText(46) + std::to_string(out_.items.size());
+    out_.status = LanguageText(Text::ResultsPrefix) + std::to_string(out_.items.size());
     if (out_.stopped)
-        out_.status += "+ " + LanguageText(47);
+        out_.status += "+ " + LanguageText(Text::SearchStopped);
     else if (out_.overflow)
         out_.status += "+";
     return std::move(out_);

@@ -32,19 +32,19 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
     std::vector<uint8_t> file;
     const TReadResult read = ReadWholeFile(LexiconPath(number), file, MaxLexiconFileSize);
     if (read != TReadResult::Ok) {
-        progress.Warn(LanguageText(read == TReadResult::Short ? 37 : 36));
+        progress.Warn(LanguageText(read == TReadResult::Short ? Text::LexiconReadInPart : Text::LexiconNotRead));
         return TIndexOutcome::Unreadable;
     }
     std::FILE* index = OpenOrCreate(HeadwordIndexPath());
     if (!index) {
-        progress.Warn(LanguageText(36));
+        progress.Warn(LanguageText(Text::LexiconNotRead));
         return TIndexOutcome::Unreadable;
     }
     ScanIndexCounts();
     const auto size = int64_t(file.size());
     const uint32_t firstRun = uint32_t(FileSize(index) / int64_t(RunRecordSize));
 
-    progress.SetLabel(LanguageText(12));
+    progress.SetLabel(LanguageText(Text::ReadingLexicon));
     progress.SetRange(0, size);
     TWalk walk;
     walk.runCount = firstRun;
@@ -103,11 +103,11 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
     bool ok = WriteAt(index, int64_t(firstRun) * int64_t(RunRecordSize), walk.runs.data(), walk.runs.size());
     ok = std::fclose(index) == 0 && ok;
 
-    if (damaged && progress.Ask(LanguageText(15), LanguageText(13)))
+    if (damaged && progress.Ask(LanguageText(Text::CutOffDamagedPartQuestion), LanguageText(Text::DamagedLexicon)))
         RepairLexicon(number, walk.stoppedAt);
 
     if (walk.words > 0) {
-        progress.SetLabel(LanguageText(14));
+        progress.SetLabel(LanguageText(Text::WritingWordIndexes));
         progress.SetRange(1, int64_t(walk.words));
         int64_t done = 0;
         for (const auto& [length, list] : walk.lists) {
@@ -117,9 +117,9 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
             ok = AppendWordRecords(length, list) && ok;
         }
     }
-    progress.SetLabel(LanguageText(18));
+    progress.SetLabel(LanguageText(Text::IndexingFinished));
     if (!ok)
-        progress.Warn(LanguageText(36));
+        progress.Warn(LanguageText(Text::LexiconNotRead));
     return damaged ? TIndexOutcome::Damaged : stopped ? TIndexOutcome::Stopped : TIndexOutcome::Done;
 }
 

@@ -31,9 +31,10 @@ std::vector<std::string> ReadLines(const std::string& path, bool& ok)
     return lines;
 }
 
-std::string ImportFailure(int reason, const TImportLine& line)
+std::string ImportFailure(Text reason, const TImportLine& line)
 {
-    return LanguageText(44) + "\r\n" + LanguageText(reason) + "\r\n" + line.headword + ": \"" + line.definition + "\"";
+    return LanguageText(Text::ImportStopped) + "\r\n" + LanguageText(reason) + "\r\n" + line.headword + ": \"" +
+           line.definition + "\"";
 }
 
 bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProgress& progress)
@@ -41,29 +42,29 @@ bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProg
     bool readable;
     const std::vector<std::string> lines = ReadLines(path, readable);
     if (!readable) {
-        progress.Warn(LanguageText(36));
+        progress.Warn(LanguageText(Text::LexiconNotRead));
         return false;
     }
     for (const std::string& text : lines) {
         TImportLine line = ParseImportLine(text);
         std::string definition = line.definition;
         if (!ValidateEntryTexts(line.headword, definition)) {
-            progress.Warn(ImportFailure(50, line));
+            progress.Warn(ImportFailure(Text::ForbiddenCharacter, line));
             return false;
         }
     }
     if (lines.empty())
         return true;
     progress.SetRange(0, int64_t(lines.size()));
-    progress.SetTitle(LanguageText(3));
-    progress.SetLabel(std::to_string(lines.size()) + " " + LanguageText(4));
+    progress.SetTitle(LanguageText(Text::Importing));
+    progress.SetLabel(std::to_string(lines.size()) + " " + LanguageText(Text::Lines));
     for (size_t i = 0; i < lines.size(); ++i) {
         progress.SetPosition(int64_t(i));
         if (!progress.KeepGoing())
             return false;
         const TImportLine line = ParseImportLine(lines[i]);
         if (!gdb.AddEntry(target, line.difficulty, line.headword, line.definition)) {
-            progress.Warn(ImportFailure(51, line));
+            progress.Warn(ImportFailure(Text::EntryNotAdded, line));
             return false;
         }
     }
@@ -81,28 +82,28 @@ TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProg
     if (f)
         std::fclose(f);
     if (!HasLexiconHeader(bytes)) {
-        progress.Warn(LanguageText(35) + path);
+        progress.Warn(LanguageText(Text::NotALexicon) + path);
         return TWholeImport::Skipped;
     }
     const TReadResult read = ReadWholeFile(path, bytes, MaxLexiconFileSize);
     if (read != TReadResult::Ok) {
-        progress.Warn(LanguageText(read == TReadResult::Short ? 37 : 36));
+        progress.Warn(LanguageText(read == TReadResult::Short ? Text::LexiconReadInPart : Text::LexiconNotRead));
         return TWholeImport::Skipped;
     }
     std::string name;
     LexiconNameFromBytes(bytes, name);
     if (std::find(gdb.LexiconName.begin(), gdb.LexiconName.end(), name) != gdb.LexiconName.end()) {
-        progress.Warn(LanguageText(38) + "\r\n" + name);
+        progress.Warn(LanguageText(Text::LexiconNameExists) + "\r\n" + name);
         return TWholeImport::Skipped;
     }
     const int number = gdb.FirstFreeLexiconNumber();
     if (number < 0) {
-        progress.Warn(LanguageText(39));
+        progress.Warn(LanguageText(Text::NoMoreLexicons));
         return TWholeImport::NoRoom;
     }
     if (!ReplaceFileContents(gdb.LexiconPath(number),
                              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        progress.Warn(LanguageText(36));
+        progress.Warn(LanguageText(Text::LexiconNotRead));
         return TWholeImport::Skipped;
     }
     progress.SetTitle(name);
@@ -124,7 +125,8 @@ void ClearProgress(TLexiconProgress& progress)
 bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int textTarget, TLexiconProgress& progress)
 {
     gdb.RefreshLexiconList();
-    const bool textAllowed = textTarget >= 0 && textTarget < MaxLexicons && gdb.LexiconPositionOf[size_t(textTarget)] >= 0;
+    const bool textAllowed =
+        textTarget >= 0 && textTarget < MaxLexicons && gdb.LexiconPositionOf[size_t(textTarget)] >= 0;
     bool ok = true;
     for (const std::string& path : paths) {
         if (path.find(".txt") != std::string::npos && textAllowed) {
@@ -145,7 +147,7 @@ bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int te
 bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::string& target, TLexiconProgress& progress)
 {
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    progress.SetTitle(LanguageText(6));
+    progress.SetTitle(LanguageText(Text::ExportingLexicons));
     progress.SetRange(0, int64_t(numbers.size()));
     bool ok = true;
     for (size_t i = 0; i < numbers.size() && ok; ++i) {
@@ -159,7 +161,7 @@ bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::strin
         ok = ReadWholeFile(gdb.LexiconPath(numbers[i]), bytes, MaxLexiconFileSize) == TReadResult::Ok &&
              ReplaceFileContents(to, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!ok)
-            progress.Warn(LanguageText(36));
+            progress.Warn(LanguageText(Text::LexiconNotRead));
     }
     ClearProgress(progress);
     return ok;

@@ -19,7 +19,7 @@ TCellData NewRecord(TCellKind kind, TCellKind oldKind, const TCellRecord* old)
         if (copy)
             return std::make_unique<TCellRecord>(std::get<TClueSquare>(*old));
         TClueSquare clue;
-        clue.Text = LanguageText(96);
+        clue.Text = LanguageText(Text::NewClueText);
         return std::make_unique<TCellRecord>(std::move(clue));
     }
     case ckBlack:

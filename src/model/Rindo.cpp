@@ -10,8 +10,10 @@ namespace {
 
 const char* const DefaultFont = "Times New Roman CE";
 
-// Language texts of the default page item texts, items 1..10 (0 = empty).
-constexpr int PageItemTexts[10] = {0, 0, 79, 82, 78, 76, 77, 85, 141, 142};
+// The default texts of page items 3..10; items 1 and 2 have none.
+constexpr Text PageItemTexts[8] = {Text::RowsInOrder, Text::ColumnsInOrder, Text::Definitions,  Text::Across,
+                                   Text::Down,        Text::WordList,       Text::DefaultTitle,
+                                   Text::DefaultIntroduction};
 constexpr int TitleItem = 9;
 constexpr int32_t TitleFontSize = 32;
 
@@ -22,8 +24,8 @@ TPageItem DefaultPageItem(int n)
     TPageItem item;
     if (n == TitleItem)
         item.FontSize = TitleFontSize;
-    if (n >= 1 && n <= 10 && PageItemTexts[n - 1] != 0)
-        item.Text = LanguageText(PageItemTexts[n - 1]);
+    if (n >= 3 && n <= 10)
+        item.Text = LanguageText(PageItemTexts[n - 3]);
     return item;
 }
 

@@ -71,8 +71,8 @@ TEST_F(LanguageFile, WrittenFileReadsBack)
     EXPECT_EQ(read.Captions, written.Captions);
 
     ApplyLanguage(read);
-    EXPECT_EQ(LanguageText(96), "Meghat\xE1roz\xE1s");
-    EXPECT_EQ(LanguageText(20), "");
+    EXPECT_EQ(LanguageText(Text::NewClueText), "Meghat\xE1roz\xE1s");
+    EXPECT_EQ(LanguageText(Text::Unused20), "");
     EXPECT_EQ(ToUpperLetters("\xE1" "e!"), "\xC1" "E!");
     EXPECT_EQ(FoldVariants("\xC9"), "E");
 }

@@ -116,14 +116,14 @@ void EditorTest::SetUp()
 {
     ASSERT_TRUE(temp.isValid());
     store = std::make_unique<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat);
-    editor = std::make_unique<TEditor>(dialogs);
-    editor->ApplyCaptions(Hungarian().Captions);
+    editor = std::make_unique<Editor>(dialogs);
+    editor->applyCaptions(Hungarian().Captions);
 }
 
 void EditorTest::TearDown()
 {
     if (editor)
-        editor->Main->hide();
+        editor->mainWindow->hide();
     editor.reset();
     EXPECT_TRUE(dialogs.Answers.empty()) << "unused scripted answers";
     EXPECT_TRUE(dialogs.FileNames.empty()) << "unused scripted file names";
@@ -131,10 +131,10 @@ void EditorTest::TearDown()
 
 void EditorTest::StartWith(const std::vector<std::string>& arguments)
 {
-    editor->Start(arguments, *store, main().ScreenSize());
-    editor->Palette->show();
-    editor->Main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->Main.get()));
+    editor->start(arguments, *store, main().screenSize());
+    editor->palette->show();
+    editor->mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->mainWindow.get()));
     started = true;
 }
 
@@ -142,10 +142,10 @@ void EditorTest::NewPuzzle(int width, int height)
 {
     if (!started)
         StartWith({});
-    TFNew& dialog = *editor->NewDialog;
-    dialog.SX->SetNumber(width);
-    dialog.SY->SetNumber(height);
-    dialog.BNewOkClick();
+    NewPuzzleDialog& dialog = *editor->newPuzzleDialog;
+    dialog.widthSpinBox->setNumber(width);
+    dialog.heightSpinBox->setNumber(height);
+    dialog.createPuzzle();
 }
 
 std::string EditorTest::TempFile(const std::string& name) const
@@ -170,8 +170,8 @@ void EditorTest::Type(const QString& text)
 
 QPoint EditorTest::SquareCentre(int x, int y) const
 {
-    const int S = editor->Renderer.CellSize;
-    return {(x - editor->Rindo.ScrollX) * S + S / 2, (y - editor->Rindo.ScrollY) * S + S / 2};
+    const int S = editor->renderer.CellSize;
+    return {(x - editor->rindo.ScrollX) * S + S / 2, (y - editor->rindo.ScrollY) * S + S / 2};
 }
 
 void EditorTest::Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -199,16 +199,16 @@ void EditorTest::DoubleClick(QPoint at)
 QList<QAction*> EditorTest::RightClick(QPoint at)
 {
     Click(at, Qt::RightButton);
-    QList<QAction*> items = main().KVPopupMenu->actions();
-    main().KVPopupMenu->hide();
+    QList<QAction*> items = main().contextMenu->actions();
+    main().contextMenu->hide();
     return items;
 }
 
-QAction* EditorTest::MenuItem(const QList<QAction*>& items, int languageText) const
+QAction* EditorTest::MenuItem(const QList<QAction*>& items, Text caption) const
 {
-    const QString caption = FromCp1250(LanguageText(languageText));
+    const QString text = FromCp1250(LanguageText(caption));
     for (QAction* item : items)
-        if (item->text() == caption)
+        if (item->text() == text)
             return item;
     return nullptr;
 }

@@ -3,12 +3,13 @@
 // answered from scripts the tests fill in.
 #pragma once
 
-#include "editor/Dialogs.h"
-#include "editor/MainWindow.h"
-#include "editor/PelkoImage.h"
-#include "editor/ToolPalette.h"
 #include "base/LanguageFile.h"
+#include "base/LanguageTexts.h"
+#include "editor/Dialogs.h"
 #include "editor/Editor.h"
+#include "editor/GridView.h"
+#include "editor/MainWindow.h"
+#include "editor/ToolPalette.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,7 +32,7 @@ const TLanguage& Hungarian();
 
 // Every question, file choice and colour choice takes the next scripted
 // answer; running out of answers fails the test.
-class TScriptedDialogs : public TDialogs {
+class TScriptedDialogs : public Dialogs {
 public:
     std::deque<TAnswer> Answers;
     std::deque<std::optional<std::string>> FileNames;
@@ -72,21 +73,21 @@ protected:
     void DoubleClick(QPoint at);
     // Right click; returns the enabled and disabled items of the context menu.
     QList<QAction*> RightClick(QPoint at);
-    QAction* MenuItem(const QList<QAction*>& items, int languageText) const;
+    QAction* MenuItem(const QList<QAction*>& items, Text caption) const;
     // Puts the cursor and the anchor on (x, y), as a click there would.
     void PutCursor(int x, int y);
 
-    int CellSize() const { return editor->Renderer.CellSize; }
+    int CellSize() const { return editor->renderer.CellSize; }
     TNBetu* LetterAt(int x, int y) { return rindo().Letter(x, y); }
     TCellKind KindAt(int x, int y) { return rindo().Cell(x, y).Kind; }
-    TRindo& rindo() { return editor->Rindo; }
-    TForm1& main() { return *editor->Main; }
-    TTool1& palette() { return *editor->Palette; }
-    TPelkoImage& grid() { return *editor->Main->Grid; }
+    TRindo& rindo() { return editor->rindo; }
+    MainWindow& main() { return *editor->mainWindow; }
+    ToolPalette& palette() { return *editor->palette; }
+    GridView& grid() { return *editor->mainWindow->gridView; }
     std::string TempFile(const std::string& name) const;
 
     TScriptedDialogs dialogs;
-    std::unique_ptr<TEditor> editor;
+    std::unique_ptr<Editor> editor;
     std::unique_ptr<QSettings> store;
     QTemporaryDir temp;
     bool started = false;

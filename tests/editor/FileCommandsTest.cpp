@@ -48,10 +48,10 @@ TEST_F(FileCommandsTest, SaveAsAsksForANameAndSaveUsesIt)
     Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.FileDialogs.back().DefaultExtension, "kvw");
-    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(71) + "|*.kvw");
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(Text::PuzzleFilter) + "|*.kvw");
     EXPECT_FALSE(rindo().Modified);
     EXPECT_EQ(rindo().FileName, name);
-    EXPECT_TRUE(palette().BSave->isEnabled());
+    EXPECT_TRUE(palette().saveButton->isEnabled());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelko\u00B4s Rindo - ") + QString::fromStdString(name));
 
     // With a name, F2 saves without asking.
@@ -67,11 +67,11 @@ TEST_F(FileCommandsTest, ANameWithAnotherExtensionIsRefused)
     Type("a");
     const std::string name = TempFile("puzzle.txt");
     dialogs.FileNames.push_back(name);
-    palette().BSaveAs->click();
+    palette().saveAsButton->click();
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.Beeps, 1);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0], LanguageText(164));
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::WrongExtension));
     EXPECT_TRUE(rindo().FileName.empty());
     EXPECT_TRUE(rindo().Modified);
 }
@@ -80,9 +80,9 @@ TEST_F(FileCommandsTest, AFailedSaveForgetsTheFileName)
 {
     Type("a");
     dialogs.FileNames.push_back(TempFile("missing-folder/puzzle.kvw"));
-    palette().BSaveAs->click();
+    palette().saveAsButton->click();
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0], LanguageText(165));
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::FileNotSaved));
     EXPECT_TRUE(rindo().FileName.empty());
     EXPECT_TRUE(rindo().Modified);
 }
@@ -92,14 +92,15 @@ TEST_F(FileCommandsTest, LoadingOpensThePuzzleAndLaysOutTheWindowForIt)
     const std::string name = SavedPuzzle();
     dialogs.FileNames.push_back(name);
     Key(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.FileDialogs.back().Filter,
-              LanguageText(70) + "|*.kvw;*.kvs|" + LanguageText(71) + "|*.kvw|" + LanguageText(72) + "|*.kvs");
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(Text::PuzzleAndStyleFilter) + "|*.kvw;*.kvs|" +
+                                                     LanguageText(Text::PuzzleFilter) + "|*.kvw|" +
+                                                     LanguageText(Text::StyleFilter) + "|*.kvs");
     ASSERT_EQ(rindo().Width, 12);
     EXPECT_EQ(KindAt(3, 2), ckBlack);
     EXPECT_EQ(grid().width(), 12 * CellSize() + 1);
     EXPECT_EQ(grid().height(), 8 * CellSize() + 1);
-    EXPECT_EQ(palette().LTablaFekete->text(), "1");
-    EXPECT_TRUE(grid().CursorShown());
+    EXPECT_EQ(palette().blackCountLabel->text(), "1");
+    EXPECT_TRUE(grid().cursorShown());
 
     // A file that is no puzzle: a message and a new empty 10 × 10 puzzle.
     const std::string broken = TempFile("broken.kvw");
@@ -107,7 +108,7 @@ TEST_F(FileCommandsTest, LoadingOpensThePuzzleAndLaysOutTheWindowForIt)
     dialogs.FileNames.push_back(broken);
     Key(Qt::Key_F3);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0], LanguageText(153));
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::FileNotLoaded));
     EXPECT_EQ(rindo().Width, 10);
     EXPECT_EQ(rindo().Height, 10);
     EXPECT_EQ(grid().width(), 10 * CellSize() + 1);
@@ -120,24 +121,24 @@ TEST_F(FileCommandsTest, LoadingAModifiedPuzzleAsksFirst)
     // Yes, then the save is cancelled: the old puzzle stays.
     dialogs.Answers = {TAnswer::Yes};
     dialogs.FileNames.push_back(std::nullopt);
-    palette().BLoad->click();
-    EXPECT_EQ(dialogs.Questions.back(), LanguageText(167));
+    palette().loadButton->click();
+    EXPECT_EQ(dialogs.Questions.back(), LanguageText(Text::SaveBeforeOpening));
     EXPECT_EQ(rindo().Width, 10);
     EXPECT_EQ(LetterAt(0, 0)->Letter, 'X');
     // Cancel: nothing happens.
     dialogs.Answers = {TAnswer::Cancel};
-    palette().BLoad->click();
+    palette().loadButton->click();
     EXPECT_EQ(LetterAt(0, 0)->Letter, 'X');
     // No: loaded without saving.
     dialogs.Answers = {TAnswer::No};
     dialogs.FileNames.push_back(name);
-    palette().BLoad->click();
+    palette().loadButton->click();
     EXPECT_EQ(rindo().Width, 12);
 }
 
 TEST_F(FileCommandsTest, ClosingAModifiedPuzzleAsksWhetherToSave)
 {
-    QSignalSpy closed(&main(), &TForm1::Closed);
+    QSignalSpy closed(&main(), &MainWindow::closed);
     main().close(); // not modified: closes without a question
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(dialogs.Questions.empty());
@@ -162,7 +163,7 @@ TEST_F(FileCommandsTest, ClosingAModifiedPuzzleAsksWhetherToSave)
         if (c.Answer == TAnswer::Yes)
             dialogs.FileNames.push_back(c.SaveName);
         main().close();
-        EXPECT_EQ(dialogs.Questions.back(), LanguageText(152));
+        EXPECT_EQ(dialogs.Questions.back(), LanguageText(Text::SaveBeforeClosing));
         EXPECT_EQ(closed.count(), c.Closes ? 1 : 0);
         EXPECT_EQ(main().isVisible(), !c.Closes);
         main().show();
@@ -173,7 +174,7 @@ TEST_F(FileCommandsTest, ClosingAModifiedPuzzleAsksWhetherToSave)
 
 TEST_F(FileCommandsTest, TheNewPuzzleDialogNormalisesItsSizes)
 {
-    TFNew& dialog = *editor->NewDialog;
+    NewPuzzleDialog& dialog = *editor->newPuzzleDialog;
     struct Case {
         const char* Width;
         const char* Height;
@@ -181,47 +182,48 @@ TEST_F(FileCommandsTest, TheNewPuzzleDialogNormalisesItsSizes)
     };
     const Case cases[] = {{"3", "12", 4, 12}, {"99", "ab", 50, 4}, {"15", "7", 15, 7}};
     for (const Case& c : cases) {
-        for (auto [field, text] : {std::pair{dialog.SX, c.Width}, std::pair{dialog.SY, c.Height}}) {
+        for (auto [field, text] :
+             {std::pair{dialog.widthSpinBox, c.Width}, std::pair{dialog.heightSpinBox, c.Height}}) {
             field->selectAll();
             QTest::keyClicks(field, text);
         }
-        QTest::keyClick(dialog.SY, Qt::Key_Return);
+        QTest::keyClick(dialog.heightSpinBox, Qt::Key_Return);
         EXPECT_EQ(rindo().Width, c.ExpectedWidth) << c.Width;
         EXPECT_EQ(rindo().Height, c.ExpectedHeight) << c.Height;
     }
     // At most two characters.
-    dialog.SX->selectAll();
-    QTest::keyClicks(dialog.SX, "123");
-    EXPECT_EQ(dialog.SX->text(), "12");
+    dialog.widthSpinBox->selectAll();
+    QTest::keyClicks(dialog.widthSpinBox, "123");
+    EXPECT_EQ(dialog.widthSpinBox->text(), "12");
 }
 
 TEST_F(FileCommandsTest, NewPuzzleKeepsZoomSymmetryAndViewAndEscapeKeepsThePuzzle)
 {
-    palette().BNagyit->click();
-    palette().BSz180->click();
-    palette().BVFeladvany->click();
+    palette().zoomInButton->click();
+    palette().halfTurnButton->click();
+    palette().puzzleViewButton->click();
     Type("q");
     dialogs.Answers = {TAnswer::No};
     // The dialog is modal: fill it in once it is open.
     QTimer::singleShot(0, [this] {
-        TFNew& dialog = *editor->NewDialog;
-        dialog.SX->SetNumber(6);
-        dialog.SY->SetNumber(5);
-        dialog.BNewOk->click();
+        NewPuzzleDialog& dialog = *editor->newPuzzleDialog;
+        dialog.widthSpinBox->setNumber(6);
+        dialog.heightSpinBox->setNumber(5);
+        dialog.okButton->click();
     });
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.Questions.back(), LanguageText(168));
+    EXPECT_EQ(dialogs.Questions.back(), LanguageText(Text::SaveBeforeNew));
     EXPECT_EQ(rindo().Width, 6);
     EXPECT_EQ(rindo().Height, 5);
-    EXPECT_EQ(editor->State.ZoomLevel, 3);
+    EXPECT_EQ(editor->state.zoomLevel, 3);
     EXPECT_EQ(rindo().Symmetry, 2);
     EXPECT_EQ(rindo().View, PuzzleView);
     EXPECT_EQ(grid().width(), 6 * CellSize() + 1);
 
     Type("w");
-    QTimer::singleShot(0, [this] { QTest::keyClick(editor->NewDialog.get(), Qt::Key_Escape); });
+    QTimer::singleShot(0, [this] { QTest::keyClick(editor->newPuzzleDialog.get(), Qt::Key_Escape); });
     dialogs.Answers = {TAnswer::No};
-    palette().BNew->click();
+    palette().newButton->click();
     EXPECT_EQ(rindo().Width, 6);
     EXPECT_EQ(LetterAt(0, 0)->Letter, 'W');
 }

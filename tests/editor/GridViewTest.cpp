@@ -22,24 +22,24 @@ protected:
     // The view as drawn square by square so far, and as a full redraw draws it.
     void ExpectSameAsFullRedraw()
     {
-        grid().HideCursor();
-        const QImage incremental = grid().Frame();
+        grid().hideCursor();
+        const QImage incremental = grid().frame();
         grid().RedrawView();
-        EXPECT_TRUE(incremental == grid().Frame());
-        grid().ShowCursor();
+        EXPECT_TRUE(incremental == grid().frame());
+        grid().showCursor();
     }
 };
 
 TEST_F(GridViewTest, ShowingAndHidingTheCursorRestoresTheView)
 {
-    ASSERT_TRUE(grid().CursorShown());
-    const QImage shown = grid().Frame();
-    grid().HideCursor();
-    const QImage hidden = grid().Frame();
+    ASSERT_TRUE(grid().cursorShown());
+    const QImage shown = grid().frame();
+    grid().hideCursor();
+    const QImage hidden = grid().frame();
     EXPECT_FALSE(shown == hidden);
-    grid().ShowCursor();
-    grid().HideCursor();
-    EXPECT_TRUE(grid().Frame() == hidden);
+    grid().showCursor();
+    grid().hideCursor();
+    EXPECT_TRUE(grid().frame() == hidden);
 }
 
 TEST_F(GridViewTest, OnlyAWiderSelectionPaintsTheSelectionRectangle)
@@ -47,12 +47,12 @@ TEST_F(GridViewTest, OnlyAWiderSelectionPaintsTheSelectionRectangle)
     const int S = CellSize();
     const QPoint insideSquare(2 * S + 2, 2 * S + S / 2); // left of the direction box
     PutCursor(2, 2);
-    const QRgb single = grid().Frame().pixel(insideSquare);
-    grid().HideCursor();
-    EXPECT_EQ(grid().Frame().pixel(insideSquare), single);
-    grid().ShowCursor();
+    const QRgb single = grid().frame().pixel(insideSquare);
+    grid().hideCursor();
+    EXPECT_EQ(grid().frame().pixel(insideSquare), single);
+    grid().showCursor();
     Key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_NE(grid().Frame().pixel(insideSquare), single);
+    EXPECT_NE(grid().frame().pixel(insideSquare), single);
 }
 
 TEST_F(GridViewTest, EditsRedrawExactlyTheSquaresTheyChange)
@@ -61,7 +61,7 @@ TEST_F(GridViewTest, EditsRedrawExactlyTheSquaresTheyChange)
     PutCursor(3, 3);
     Key(Qt::Key_Return); // renumbers the grid
     Type("/");
-    palette().BVFeladvany->click();
+    palette().puzzleViewButton->click();
     DoubleClick(QPoint(5 * CellSize(), 6 * CellSize() + CellSize() / 2));
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Backspace);
@@ -76,13 +76,13 @@ TEST_F(GridViewTest, AnEditOfThePuzzleItselfReachesTheViewAndThePalette)
         edit.Change<TNBetu>(0, 0, [](TNBetu& square) { square.Letter = 'Q'; });
         rindo().Select({4, 4}, {4, 4});
     }
-    EXPECT_EQ(palette().LTablaFekete->text(), "1");
-    EXPECT_TRUE(palette().BUndo->isEnabled());
+    EXPECT_EQ(palette().blackCountLabel->text(), "1");
+    EXPECT_TRUE(palette().undoButton->isEnabled());
     ExpectSameAsFullRedraw();
 
     rindo().Undo();
-    EXPECT_EQ(palette().LTablaFekete->text(), "0");
-    EXPECT_TRUE(palette().BRedo->isEnabled());
+    EXPECT_EQ(palette().blackCountLabel->text(), "0");
+    EXPECT_TRUE(palette().redoButton->isEnabled());
     ExpectSameAsFullRedraw();
 }
 
@@ -106,7 +106,7 @@ TEST_F(GridViewTest, ScrollingFollowsTheCursorAndRedrawsTheUncoveredSquares)
     EXPECT_EQ(rindo().Cursor, (TPoint{0, 0}));
     EXPECT_EQ(rindo().ScrollX, 0);
     EXPECT_EQ(rindo().ScrollY, 0);
-    grid().ScrollUp(); // already at the top
+    grid().scrollUp(); // already at the top
     EXPECT_EQ(rindo().ScrollY, 0);
     ExpectSameAsFullRedraw();
 }

@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, SpaceClearsAndCharactersOutsideTheAlphabetAreIgnored)
 
 TEST_F(KeyboardTest, EnterTogglesBlackSquaresWithTheirSymmetricPartners)
 {
-    palette().BSz180->click();
+    palette().halfTurnButton->click();
     ASSERT_EQ(rindo().Symmetry, 2);
     PutCursor(0, 1);
     Key(Qt::Key_Return);
@@ -108,11 +108,11 @@ TEST_F(KeyboardTest, EnterTogglesBlackSquaresWithTheirSymmetricPartners)
 
 TEST_F(KeyboardTest, SlashMakesAClueSquareWithoutPartners)
 {
-    palette().BSz180->click();
+    palette().halfTurnButton->click();
     PutCursor(2, 3);
     Type("/");
     ASSERT_EQ(KindAt(2, 3), ckClue);
-    EXPECT_EQ(rindo().Cell(2, 3).As<TClueSquare>()->Text, LanguageText(96));
+    EXPECT_EQ(rindo().Cell(2, 3).As<TClueSquare>()->Text, LanguageText(Text::NewClueText));
     EXPECT_EQ(KindAt(7, 6), ckLetter);
     EXPECT_EQ(rindo().Cursor, (TPoint{2, 3}));
     EXPECT_TRUE(LetterAt(3, 3)->AcrossStart); // the word after the clue square
@@ -136,7 +136,7 @@ TEST_F(KeyboardTest, DeleteOnAnySquareOfAPictureRemovesTheWholeBlockInOneStep)
     const TPictureCell& picture = *rindo().Cell(2, 3).As<TPictureCell>();
     EXPECT_EQ(picture.CellsWide, 3);
     EXPECT_EQ(picture.CellsHigh, 2);
-    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(88) + "|*.bmp");
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(Text::BitmapFilter) + "|*.bmp");
     const int steps = rindo().UndoCount;
 
     PutCursor(3, 4);
@@ -171,7 +171,7 @@ TEST_F(KeyboardTest, APictureOverPartOfAnOlderOneReplacesAllOfItInOneStep)
     dialogs.Answers.push_back(TAnswer::Yes);
     dialogs.FileNames.push_back(TempFile("new.bmp"));
     Type("*");
-    EXPECT_EQ(dialogs.Questions.back(), LanguageText(150));
+    EXPECT_EQ(dialogs.Questions.back(), LanguageText(Text::ReplacePictureQuestion));
     EXPECT_EQ(KindAt(1, 1), ckMargin);
     EXPECT_EQ(KindAt(1, 2), ckMargin);
     EXPECT_EQ(KindAt(2, 1), ckMargin);
@@ -257,11 +257,11 @@ TEST_F(KeyboardTest, ArrowKeysMoveTheCursorAndShiftArrowsMoveOnlyItsEnd)
 
 TEST_F(KeyboardTest, ControlKeysZoomAndAltDigitsColourTheSquare)
 {
-    const int level = editor->State.ZoomLevel;
+    const int level = editor->state.zoomLevel;
     Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(editor->State.ZoomLevel, level + 1);
+    EXPECT_EQ(editor->state.zoomLevel, level + 1);
     Key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(editor->State.ZoomLevel, level);
+    EXPECT_EQ(editor->state.zoomLevel, level);
 
     Key(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(LetterAt(0, 0)->Color, RGBColor(0, 255, 0));

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(MouseTest, TheLineToleranceIsATenthOfTheSquareEitherSide)
 {
-    editor->Renderer.SetCellSize(47);
+    editor->renderer.SetCellSize(47);
     struct Case {
         int X, Y;
         bool NearVertical, NearHorizontal;
@@ -37,11 +37,11 @@ TEST_F(MouseTest, TheLineToleranceIsATenthOfTheSquareEitherSide)
         {96, 48, true, true, {2, 1}, {1, 1}},    // a crossing: the vertical line wins
     };
     for (const Case& c : cases) {
-        grid().OMouseMove(0, c.X, c.Y);
-        EXPECT_EQ(grid().NearVerticalLine, c.NearVertical) << c.X << "," << c.Y;
-        EXPECT_EQ(grid().NearHorizontalLine, c.NearHorizontal) << c.X << "," << c.Y;
-        EXPECT_EQ(grid().HotCell, c.Hot) << c.X << "," << c.Y;
-        EXPECT_EQ(grid().LineCell, c.Line) << c.X << "," << c.Y;
+        grid().onMouseMove(0, c.X, c.Y);
+        EXPECT_EQ(grid().nearVerticalLine, c.NearVertical) << c.X << "," << c.Y;
+        EXPECT_EQ(grid().nearHorizontalLine, c.NearHorizontal) << c.X << "," << c.Y;
+        EXPECT_EQ(grid().hotCell, c.Hot) << c.X << "," << c.Y;
+        EXPECT_EQ(grid().lineCell, c.Line) << c.X << "," << c.Y;
     }
 }
 
@@ -127,53 +127,55 @@ TEST_F(MouseTest, RightClickOnALetterSquareOffersItsItemsAndActsOnIt)
     QList<QAction*> items = RightClick(SquareCentre(4, 4));
     EXPECT_EQ(rindo().Anchor, (TPoint{4, 4}));
     EXPECT_EQ(rindo().Cursor, (TPoint{4, 4}));
-    for (int text : {97, 115, 99, 101, 103, 136})
-        EXPECT_NE(MenuItem(items, text), nullptr) << text;
-    for (int text : {98, 100, 116, 105, 117, 120, 124})
-        EXPECT_EQ(MenuItem(items, text), nullptr) << text;
-    MenuItem(items, 99)->trigger();
+    for (Text text : {Text::ShowLetter, Text::BackgroundColour, Text::AddCircle, Text::AddMarkerNumber,
+                      Text::AddNumberedCircle, Text::InsertPicture})
+        EXPECT_NE(MenuItem(items, text), nullptr) << int(text);
+    for (Text text : {Text::HideLetter, Text::RemoveCircle, Text::BaseColour, Text::ShowNumber,
+                      Text::ExcludeFromNumbering, Text::AcrossStartsHere, Text::BendHere})
+        EXPECT_EQ(MenuItem(items, text), nullptr) << int(text);
+    MenuItem(items, Text::AddCircle)->trigger();
     EXPECT_TRUE(LetterAt(4, 4)->Circle);
-    EXPECT_TRUE(palette().BJKor->isChecked());
+    EXPECT_TRUE(palette().circleButton->isChecked());
 
     items = RightClick(SquareCentre(4, 4));
-    ASSERT_NE(MenuItem(items, 100), nullptr);
-    MenuItem(items, 100)->trigger();
+    ASSERT_NE(MenuItem(items, Text::RemoveCircle), nullptr);
+    MenuItem(items, Text::RemoveCircle)->trigger();
     EXPECT_FALSE(LetterAt(4, 4)->Circle);
 
     // A numbered square: exclude it from numbering; the next start takes number 1.
     items = RightClick(SquareCentre(0, 0));
-    ASSERT_NE(MenuItem(items, 117), nullptr);
-    EXPECT_NE(MenuItem(items, 106), nullptr);
-    EXPECT_NE(MenuItem(items, 119), nullptr);
-    EXPECT_NE(MenuItem(items, 121), nullptr);
-    MenuItem(items, 117)->trigger();
+    ASSERT_NE(MenuItem(items, Text::ExcludeFromNumbering), nullptr);
+    EXPECT_NE(MenuItem(items, Text::HideNumber), nullptr);
+    EXPECT_NE(MenuItem(items, Text::RemoveAcrossStart), nullptr);
+    EXPECT_NE(MenuItem(items, Text::RemoveDownStart), nullptr);
+    MenuItem(items, Text::ExcludeFromNumbering)->trigger();
     EXPECT_EQ(LetterAt(0, 0)->Number, -1);
     EXPECT_EQ(LetterAt(1, 0)->Number, 1);
     items = RightClick(SquareCentre(0, 0));
-    EXPECT_NE(MenuItem(items, 118), nullptr);
+    EXPECT_NE(MenuItem(items, Text::IncludeInNumbering), nullptr);
 }
 
 TEST_F(MouseTest, RightClickNearALineOffersTheOtherTwoLineStyles)
 {
     const int S = CellSize();
     const QPoint line(3 * S + 1, 5 * S + S / 2);
-    const std::string suffix = LanguageText(107);
-    auto item = [&](const QList<QAction*>& items, int text) -> QAction* {
+    const std::string suffix = LanguageText(Text::VerticalLineSuffix);
+    auto item = [&](const QList<QAction*>& items, Text text) -> QAction* {
         for (QAction* a : items)
             if (a->text() == FromCp1250(LanguageText(text) + suffix))
                 return a;
         return nullptr;
     };
     QList<QAction*> items = RightClick(line);
-    ASSERT_NE(item(items, 111), nullptr);
-    EXPECT_NE(item(items, 110), nullptr);
-    EXPECT_EQ(item(items, 109), nullptr);
-    item(items, 111)->trigger();
+    ASSERT_NE(item(items, Text::ThickLine), nullptr);
+    EXPECT_NE(item(items, Text::DashedLine), nullptr);
+    EXPECT_EQ(item(items, Text::ThinLine), nullptr);
+    item(items, Text::ThickLine)->trigger();
     EXPECT_EQ(LetterAt(3, 5)->Borders[sideLeft].Style, edgeThick);
     EXPECT_EQ(LetterAt(2, 5)->Borders[sideRight].Style, edgeThick);
     items = RightClick(line);
-    EXPECT_NE(item(items, 109), nullptr);
-    EXPECT_NE(item(items, 110), nullptr);
+    EXPECT_NE(item(items, Text::ThinLine), nullptr);
+    EXPECT_NE(item(items, Text::DashedLine), nullptr);
 }
 
 TEST_F(MouseTest, RightClickOnAWiderSelectionOffersOnlyThePictureAndPaletteItems)
@@ -182,14 +184,14 @@ TEST_F(MouseTest, RightClickOnAWiderSelectionOffersOnlyThePictureAndPaletteItems
     Key(Qt::Key_Right, Qt::ShiftModifier);
     const QList<QAction*> items = RightClick(SquareCentre(3, 2));
     ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.front()->text(), FromCp1250(LanguageText(136)));
+    EXPECT_EQ(items.front()->text(), FromCp1250(LanguageText(Text::InsertPicture)));
     EXPECT_EQ(rindo().Anchor, (TPoint{2, 2})); // the selection stays
     // Then a separator and the palette's menu, later windows disabled.
     ASSERT_GE(items.size(), 12);
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), palette().PExtraTools->text());
+    EXPECT_EQ(items[2]->text(), palette().settingsItem->text());
     EXPECT_FALSE(items[2]->isEnabled());
-    EXPECT_EQ(items.back()->text(), palette().PAbout->text());
+    EXPECT_EQ(items.back()->text(), palette().aboutItem->text());
     EXPECT_TRUE(items.back()->isEnabled());
 }
 
@@ -198,11 +200,11 @@ TEST_F(MouseTest, RightClickOnABlackSquareHidesItInThePuzzle)
     PutCursor(6, 1);
     Key(Qt::Key_Return);
     QList<QAction*> items = RightClick(SquareCentre(6, 1));
-    ASSERT_NE(MenuItem(items, 113), nullptr);
-    MenuItem(items, 113)->trigger();
+    ASSERT_NE(MenuItem(items, Text::HideBlackSquare), nullptr);
+    MenuItem(items, Text::HideBlackSquare)->trigger();
     EXPECT_EQ(rindo().Cell(6, 1).As<TBlackSquare>()->Hidden, 1);
     items = RightClick(SquareCentre(6, 1));
-    EXPECT_NE(MenuItem(items, 114), nullptr);
+    EXPECT_NE(MenuItem(items, Text::ShowBlackSquare), nullptr);
 }
 
 } // namespace

@@ -29,24 +29,24 @@ TEST_F(StartupTest, TheFirstViewIsANewPuzzleAtZoomLevelTwoWithoutSymmetryInFullV
     EXPECT_EQ(rindo().Width, 10);
     EXPECT_EQ(rindo().Height, 10);
     EXPECT_EQ(rindo().Direction, 0);
-    EXPECT_EQ(editor->State.ZoomLevel, 2);
-    EXPECT_EQ(CellSize(), editor->State.ZoomSizes[2]);
+    EXPECT_EQ(editor->state.zoomLevel, 2);
+    EXPECT_EQ(CellSize(), editor->state.zoomSizes[2]);
     EXPECT_EQ(rindo().Symmetry, 0);
     EXPECT_EQ(rindo().View, FullView);
-    EXPECT_TRUE(grid().CursorShown());
+    EXPECT_TRUE(grid().cursorShown());
     EXPECT_FALSE(rindo().Modified);
     EXPECT_EQ(LetterAt(0, 0)->Number, 1);
     // The about box is a dialog now, with the build and the two free texts.
-    EXPECT_EQ(editor->About->LUzenet->text(), QStringLiteral("Build 3.0.0"));
-    EXPECT_EQ(editor->About->height(), 260);
-    EXPECT_EQ(editor->About->Label1->text(), FromCp1250(Hungarian().Captions[311]));
-    EXPECT_FALSE(editor->About->Img->isVisibleTo(editor->About.get()));
+    EXPECT_EQ(editor->aboutBox->statusLabel->text(), QStringLiteral("Build 3.0.0"));
+    EXPECT_EQ(editor->aboutBox->height(), 260);
+    EXPECT_EQ(editor->aboutBox->freeTextLabel1->text(), FromCp1250(Hungarian().Captions[311]));
+    EXPECT_FALSE(editor->aboutBox->canvasLabel->isVisibleTo(editor->aboutBox.get()));
 }
 
 TEST_F(StartupTest, WithoutSavedPositionsThePaletteOpensAtTheTopRightCorner)
 {
     StartWith({});
-    const QSize screen = main().ScreenSize();
+    const QSize screen = main().screenSize();
     // Placed before it is shown, when its frame is not known yet.
     EXPECT_EQ(palette().x(), screen.width() - palette().width());
     EXPECT_EQ(palette().y(), 0);
@@ -55,7 +55,7 @@ TEST_F(StartupTest, WithoutSavedPositionsThePaletteOpensAtTheTopRightCorner)
 
 TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
 {
-    const QSize screen = main().ScreenSize();
+    const QSize screen = main().screenSize();
     store->beginGroup("Settings");
     store->setValue("FFormLeft", 40);
     store->setValue("FFormTop", 30);
@@ -67,10 +67,10 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
     StartWith({});
     EXPECT_EQ(main().pos(), QPoint(40, 30));
     EXPECT_EQ(palette().pos(), QPoint(0, 20));
-    EXPECT_EQ(editor->NewDialog->pos(), QPoint(15, 0));
+    EXPECT_EQ(editor->newPuzzleDialog->pos(), QPoint(15, 0));
 
     palette().move(123, 45);
-    WriteWindowPositions(*store, editor->PlacedWindows());
+    WriteWindowPositions(*store, editor->placedWindows());
     store->beginGroup("Settings");
     EXPECT_EQ(store->value("FToolLeft").toInt(), 123);
     EXPECT_EQ(store->value("FToolTop").toInt(), 45);
@@ -83,22 +83,22 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
 TEST_F(StartupTest, EscapeStopsTheCreditsAndBringsTheAboutBoxBack)
 {
     StartWith({});
-    TFAbout& about = *editor->About;
+    AboutBox& about = *editor->aboutBox;
     QTimer::singleShot(50, [&about] {
-        EXPECT_TRUE(about.AnimationRunning());
-        EXPECT_TRUE(about.Img->isVisibleTo(&about));
-        EXPECT_FALSE(about.Button1->isVisibleTo(&about));
+        EXPECT_TRUE(about.creditsRunning());
+        EXPECT_TRUE(about.canvasLabel->isVisibleTo(&about));
+        EXPECT_FALSE(about.okButton->isVisibleTo(&about));
         QTest::keyClick(&about, Qt::Key_Escape);
     });
     // A double click of the right button on the logo with Shift and Ctrl held.
-    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(20, 20), about.Image1->mapToGlobal(QPointF(20, 20)),
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(20, 20), about.logoLabel->mapToGlobal(QPointF(20, 20)),
                       Qt::RightButton, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-    QApplication::sendEvent(about.Image1, &click);
-    EXPECT_FALSE(about.AnimationRunning());
-    EXPECT_TRUE(about.Button1->isVisibleTo(&about));
-    EXPECT_TRUE(about.Image1->isVisibleTo(&about));
-    EXPECT_FALSE(about.Img->isVisibleTo(&about));
-    EXPECT_FALSE(about.LUzenet->isVisibleTo(&about));
+    QApplication::sendEvent(about.logoLabel, &click);
+    EXPECT_FALSE(about.creditsRunning());
+    EXPECT_TRUE(about.okButton->isVisibleTo(&about));
+    EXPECT_TRUE(about.logoLabel->isVisibleTo(&about));
+    EXPECT_FALSE(about.canvasLabel->isVisibleTo(&about));
+    EXPECT_FALSE(about.statusLabel->isVisibleTo(&about));
     EXPECT_EQ(about.result(), 0); // the box did not close
 }
 
@@ -137,14 +137,14 @@ TEST_F(StartupTest, AStyleFileOnTheCommandLineIsLoadedLikeAPuzzle)
 
 TEST_F(StartupTest, OtherArgumentsAreIgnoredAndAFailedLoadGivesAnEmptyPuzzle)
 {
-    editor->OpenCommandLineFile({TempFile("notes.txt")});
+    editor->openCommandLineFile({TempFile("notes.txt")});
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(rindo().FileName.empty());
 
     // The test looks for the extension anywhere in the name, folders included.
     StartWith({TempFile("old.kvw.d/missing")});
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0], LanguageText(153));
+    EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::FileNotLoaded));
     EXPECT_EQ(dialogs.Beeps, 1);
     EXPECT_EQ(rindo().Width, 10);
     EXPECT_EQ(rindo().Height, 10);

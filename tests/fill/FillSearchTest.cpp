@@ -79,8 +79,8 @@ TEST_F(FillSearchTest, CompleteCursorWordIsAcceptedOnlyWhenALexiconHasIt)
     EXPECT_EQ(result.outcome, TFillOutcome::Exhausted);
     EXPECT_TRUE(result.best.empty());
     const TFillMessage message = FillOutcomeMessage(result);
-    EXPECT_EQ(message.text, 57);
-    EXPECT_EQ(message.caption, 56);
+    EXPECT_EQ(message.text, Text::NoWordFits);
+    EXPECT_EQ(message.caption, Text::NoSolution);
 }
 
 TEST_F(FillSearchTest, SlotsShorterThanTheShortestAreNeitherFilledNorTested)
@@ -235,8 +235,8 @@ TEST_F(FillSearchTest, StopKeepsTheDeepestFillAndWritesIt)
     ASSERT_EQ(result.best.size(), 7u);
     EXPECT_TRUE(State() == before);
     const TFillMessage message = FillOutcomeMessage(result);
-    EXPECT_EQ(message.text, 55);
-    EXPECT_EQ(message.caption, 58);
+    EXPECT_EQ(message.text, Text::PartlyFilled);
+    EXPECT_EQ(message.caption, Text::FillStopped);
 
     WriteBestFill(r_, *gdb_, result);
     for (const TPlacedWord& w : result.best)
@@ -260,8 +260,8 @@ TEST_F(FillSearchTest, StopBeforeAnythingIsFilledWritesNothing)
     EXPECT_EQ(result.outcome, TFillOutcome::Stopped);
     EXPECT_TRUE(result.best.empty());
     const TFillMessage message = FillOutcomeMessage(result);
-    EXPECT_EQ(message.text, 58);
-    EXPECT_EQ(message.caption, 58);
+    EXPECT_EQ(message.text, Text::FillStopped);
+    EXPECT_EQ(message.caption, Text::FillStopped);
     const TGridState before = State();
     WriteBestFill(r_, *gdb_, result);
     EXPECT_TRUE(State() == before);
@@ -292,11 +292,13 @@ TEST(FillOutcomeMessage, NamesTheLanguageTextsOfEachOutcome)
     struct TCase {
         TFillOutcome outcome;
         const TFillResult& result;
-        int text, caption;
+        Text text, caption;
     } cases[] = {
-        {TFillOutcome::Complete, some, 53, 54},  {TFillOutcome::Stopped, some, 55, 58},
-        {TFillOutcome::Stopped, none, 58, 58},   {TFillOutcome::Exhausted, some, 55, 54},
-        {TFillOutcome::Exhausted, none, 57, 56},
+        {TFillOutcome::Complete, some, Text::EveryWordFilled, Text::AutomaticFillResult},
+        {TFillOutcome::Stopped, some, Text::PartlyFilled, Text::FillStopped},
+        {TFillOutcome::Stopped, none, Text::FillStopped, Text::FillStopped},
+        {TFillOutcome::Exhausted, some, Text::PartlyFilled, Text::AutomaticFillResult},
+        {TFillOutcome::Exhausted, none, Text::NoWordFits, Text::NoSolution},
     };
     for (const TCase& c : cases) {
         TFillResult r = c.result;

@@ -20,55 +20,55 @@ class QMenu;
 
 namespace rindo {
 
-struct TEditorState;
+struct EditorState;
 
-class TPelkoImage : public QWidget, public TRindoListener {
+class GridView : public QWidget, public TRindoListener {
     Q_OBJECT
 public:
-    TPelkoImage(TEditorState& state, QMenu& popupMenu, QWidget* parent);
-    ~TPelkoImage() override;
+    GridView(EditorState& state, QMenu& popupMenu, QWidget* parent);
+    ~GridView() override;
 
     // A fresh view of the given size: every square drawn, the cursor shown.
-    void RecreateGridView(int width, int height);
+    void recreateGridView(int width, int height);
     // Draws every visible square; the cursor is gone afterwards, as on a new view.
     void RedrawView();
-    bool CursorShown() const { return cursorShown_; }
+    bool cursorShown() const { return cursorShown_; }
     // What the view shows: the squares with the cursor over them.
-    QImage Frame() const;
+    QImage frame() const;
 
     // The changed squares that are in view are drawn again from the puzzle.
     void SquaresChanged(const TSquareRegion& squares) override;
-    void CursorMoved() override { ShowCursor(); }
+    void CursorMoved() override { showCursor(); }
 
     // The squares alone until the cursor is shown again.
-    void HideCursor();
+    void hideCursor();
     // Scrolls the cursor square into view first.
-    void ShowCursor();
+    void showCursor();
 
-    void ScrollUp();
-    void ScrollDown();
-    void ScrollLeft();
-    void ScrollRight();
+    void scrollUp();
+    void scrollDown();
+    void scrollLeft();
+    void scrollRight();
 
-    void OMouseMove(TShiftState shift, int X, int Y);
-    void OMouseDown(Qt::MouseButton button, TShiftState shift, int X, int Y);
-    void OMouseUp(Qt::MouseButton button, TShiftState shift, int X, int Y);
-    void ODblClick();
+    void onMouseMove(TShiftState shift, int X, int Y);
+    void onMouseDown(Qt::MouseButton button, TShiftState shift, int X, int Y);
+    void onMouseUp(Qt::MouseButton button, TShiftState shift, int X, int Y);
+    void onDoubleClick();
     // Puts a picture over the selection, replacing pictures it touches.
-    void OKepBetolt();
+    void placePicture();
 
-    int LastX = 0;
-    int LastY = 0;
+    int lastX = 0;
+    int lastY = 0;
     // Where the mouse is, in grid terms.
-    TPoint HotCell;
-    TPoint LineCell;
-    int LineOffsetX = 0;
-    int LineOffsetY = 0;
-    bool NearVerticalLine = false;
-    bool NearHorizontalLine = false;
-    bool InsideSelection = false;
-    bool LeftButtonDown = false;
-    bool RightButtonDown = false;
+    TPoint hotCell;
+    TPoint lineCell;
+    int lineOffsetX = 0;
+    int lineOffsetY = 0;
+    bool nearVerticalLine = false;
+    bool nearHorizontalLine = false;
+    bool insideSelection = false;
+    bool leftButtonDown = false;
+    bool rightButtonDown = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,12 +79,12 @@ protected:
 
 private:
     // What a context-menu item does, bound to the item when the menu is built.
-    struct TLineAction {
+    struct LineAction {
         int Column, Row;
         uint8_t Style;
         int Side;
     };
-    struct TLetterAction {
+    struct LetterAction {
         uint8_t Action;
         int Column, Row;
         int32_t Color;
@@ -92,42 +92,42 @@ private:
         int32_t Number;
         uint8_t NumberShown, AcrossStart, DownStart, Turn;
     };
-    struct TClueAction {
+    struct ClueAction {
         int Column, Row;
         uint8_t HAlign, VAlign;
     };
-    struct TPictureAction {
+    struct PictureAction {
         uint8_t Action;
         int Column, Row;
     };
 
-    int CellSize() const;
+    int cellSize() const;
     void RedrawSquare(int x, int y);
     bool SquareVisible(int x, int y) const;
-    TCellKind KindAt(int x, int y) const;
-    bool InGrid(int x, int y) const;
-    void ScrollIntoView();
-    void ShiftPixels(int dx, int dy);
-    void DragSelection(int X, int Y);
-    void ToggleLine();
-    void ShowContextMenu();
+    TCellKind kindAt(int x, int y) const;
+    bool inGrid(int x, int y) const;
+    void scrollToCursor();
+    void shiftPixels(int dx, int dy);
+    void dragSelection(int X, int Y);
+    void toggleLine();
+    void showContextMenu();
 
-    void AddLineMenuItems();
-    void AddKindMenuItems(int x, int y);
-    void AddLetterMenuItems(const TNBetu& square, int x, int y);
-    void AddClueMenuItems(const TClueSquare& clue, int x, int y);
-    void AddPictureMenuItems(int x, int y);
-    void AddItem(const std::string& caption, std::function<void()> handler);
-    void CopyPaletteMenuItems();
+    void addLineMenuItems();
+    void addKindMenuItems(int x, int y);
+    void addLetterMenuItems(const TNBetu& square, int x, int y);
+    void addClueMenuItems(const TClueSquare& clue, int x, int y);
+    void addPictureMenuItems(int x, int y);
+    void addItem(const std::string& caption, std::function<void()> handler);
+    void copyPaletteMenuItems();
 
-    void OVonalModosit(const TLineAction& action);
-    void OUresHatterSzin(int x, int y);
-    void OFeketeLathatosag(int x, int y, uint8_t hidden);
-    void OBetu(const TLetterAction& action);
-    void OSkandi(const TClueAction& action);
-    void OKep(const TPictureAction& action);
+    void setLineStyle(const LineAction& action);
+    void chooseMarginColour(int x, int y);
+    void setBlackSquareHidden(int x, int y, uint8_t hidden);
+    void applyLetterAction(const LetterAction& action);
+    void applyClueAction(const ClueAction& action);
+    void applyPictureAction(const PictureAction& action);
 
-    TEditorState& st_;
+    EditorState& st_;
     TRindo& rindo_;
     QMenu& popup_;
     QImage buffer_;

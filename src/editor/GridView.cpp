@@ -1,4 +1,4 @@
-#include "editor/PelkoImage.h"
+#include "editor/GridView.h"
 
 #include "editor/CursorOverlay.h"
 #include "editor/EditorState.h"
@@ -15,8 +15,8 @@
 
 namespace rindo {
 
-TPelkoImage::TPelkoImage(TEditorState& state, QMenu& popupMenu, QWidget* parent)
-    : QWidget(parent), st_(state), rindo_(state.Rindo), popup_(popupMenu)
+GridView::GridView(EditorState& state, QMenu& popupMenu, QWidget* parent)
+    : QWidget(parent), st_(state), rindo_(state.rindo), popup_(popupMenu)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -24,101 +24,101 @@ TPelkoImage::TPelkoImage(TEditorState& state, QMenu& popupMenu, QWidget* parent)
     rindo_.AddListener(*this);
 }
 
-TPelkoImage::~TPelkoImage() { rindo_.RemoveListener(*this); }
+GridView::~GridView() { rindo_.RemoveListener(*this); }
 
-int TPelkoImage::CellSize() const { return st_.Renderer.CellSize; }
+int GridView::cellSize() const { return st_.renderer.CellSize; }
 
-bool TPelkoImage::InGrid(int x, int y) const { return x >= 0 && y >= 0 && x < rindo_.Width && y < rindo_.Height; }
+bool GridView::inGrid(int x, int y) const { return x >= 0 && y >= 0 && x < rindo_.Width && y < rindo_.Height; }
 
 // Mouse positions far outside the view give squares beyond the grid's slots.
-TCellKind TPelkoImage::KindAt(int x, int y) const
+TCellKind GridView::kindAt(int x, int y) const
 {
     if (x < MinGridIndex || y < MinGridIndex || x > MaxGridIndex || y > MaxGridIndex)
         return ckEmpty;
     return rindo_.Cell(x, y).Kind;
 }
 
-void TPelkoImage::RecreateGridView(int width, int height)
+void GridView::recreateGridView(int width, int height)
 {
     setFixedSize(width, height);
     buffer_ = QImage(width, height, QImage::Format_RGB32);
     buffer_.fill(Qt::white);
     RedrawView();
-    ShowCursor();
+    showCursor();
 }
 
-void TPelkoImage::RedrawView()
+void GridView::RedrawView()
 {
     if (buffer_.isNull())
         return;
     {
         QPainter painter(&buffer_);
         TQtCanvas canvas(painter);
-        st_.Renderer.RedrawView(canvas, buffer_.width(), buffer_.height());
+        st_.renderer.RedrawView(canvas, buffer_.width(), buffer_.height());
     }
     cursorShown_ = false;
     update();
 }
 
-QImage TPelkoImage::Frame() const
+QImage GridView::frame() const
 {
     if (!cursorShown_ || buffer_.isNull())
         return buffer_;
     QImage frame = buffer_.copy();
     QPainter painter(&frame);
     TQtCanvas canvas(painter);
-    DrawCursorOverlay(canvas, rindo_, CellSize(), frame.width(), frame.height());
+    DrawCursorOverlay(canvas, rindo_, cellSize(), frame.width(), frame.height());
     return frame;
 }
 
-void TPelkoImage::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, Frame());
+    painter.drawImage(0, 0, frame());
 }
 
-void TPelkoImage::RedrawSquare(int x, int y)
+void GridView::RedrawSquare(int x, int y)
 {
     if (buffer_.isNull() || !SquareVisible(x, y))
         return;
     {
         QPainter painter(&buffer_);
         TQtCanvas canvas(painter);
-        st_.Renderer.RedrawSquare(canvas, x, y);
+        st_.renderer.RedrawSquare(canvas, x, y);
     }
-    const int S = CellSize();
+    const int S = cellSize();
     update(QRect((x - rindo_.ScrollX) * S, (y - rindo_.ScrollY) * S, S + 1, S + 1));
 }
 
-bool TPelkoImage::SquareVisible(int x, int y) const
+bool GridView::SquareVisible(int x, int y) const
 {
-    const int S = CellSize();
+    const int S = cellSize();
     return x >= rindo_.ScrollX && y >= rindo_.ScrollY && x <= rindo_.ScrollX + (width() - 1) / S &&
            y <= rindo_.ScrollY + (height() - 1) / S;
 }
 
-void TPelkoImage::SquaresChanged(const TSquareRegion& squares)
+void GridView::SquaresChanged(const TSquareRegion& squares)
 {
     for (const TPoint& p : squares.Squares())
         RedrawSquare(p.x, p.y);
 }
 
-void TPelkoImage::HideCursor()
+void GridView::hideCursor()
 {
     cursorShown_ = false;
     update();
 }
 
-void TPelkoImage::ShowCursor()
+void GridView::showCursor()
 {
-    ScrollIntoView();
+    scrollToCursor();
     cursorShown_ = true;
     update();
 }
 
-void TPelkoImage::ScrollIntoView()
+void GridView::scrollToCursor()
 {
-    const int S = CellSize();
+    const int S = cellSize();
     // Each loop stops as soon as a scroll cannot move any further.
     auto scroll = [](int& position, auto&& needed, auto&& step) {
         while (needed()) {
@@ -129,14 +129,14 @@ void TPelkoImage::ScrollIntoView()
         }
     };
     scroll(rindo_.ScrollX, [&] { return rindo_.Cursor.x > (width() - 1) / S + rindo_.ScrollX - 1; },
-           [&] { ScrollRight(); });
-    scroll(rindo_.ScrollX, [&] { return rindo_.Cursor.x < rindo_.ScrollX; }, [&] { ScrollLeft(); });
+           [&] { scrollRight(); });
+    scroll(rindo_.ScrollX, [&] { return rindo_.Cursor.x < rindo_.ScrollX; }, [&] { scrollLeft(); });
     scroll(rindo_.ScrollY, [&] { return rindo_.Cursor.y > (height() - 1) / S + rindo_.ScrollY - 1; },
-           [&] { ScrollDown(); });
-    scroll(rindo_.ScrollY, [&] { return rindo_.Cursor.y < rindo_.ScrollY; }, [&] { ScrollUp(); });
+           [&] { scrollDown(); });
+    scroll(rindo_.ScrollY, [&] { return rindo_.Cursor.y < rindo_.ScrollY; }, [&] { scrollUp(); });
 }
 
-void TPelkoImage::ShiftPixels(int dx, int dy)
+void GridView::shiftPixels(int dx, int dy)
 {
     if (buffer_.isNull())
         return;
@@ -145,26 +145,26 @@ void TPelkoImage::ShiftPixels(int dx, int dy)
     painter.drawImage(dx, dy, before);
 }
 
-void TPelkoImage::ScrollUp()
+void GridView::scrollUp()
 {
     if (rindo_.ScrollY <= 0)
         return;
-    const int S = CellSize();
+    const int S = cellSize();
     --rindo_.ScrollY;
-    ShiftPixels(0, S);
+    shiftPixels(0, S);
     const int last = std::min(rindo_.Width - 1, (width() - 1) / S + rindo_.ScrollX - 1);
     for (int x = rindo_.ScrollX; x <= last; ++x)
         RedrawSquare(x, rindo_.ScrollY);
     update();
 }
 
-void TPelkoImage::ScrollDown()
+void GridView::scrollDown()
 {
-    const int S = CellSize();
+    const int S = cellSize();
     if (rindo_.ScrollY > rindo_.Height - height() / S - 1)
         return;
     ++rindo_.ScrollY;
-    ShiftPixels(0, -S);
+    shiftPixels(0, -S);
     const int row = std::min(rindo_.Height - 1, (height() - 1) / S + rindo_.ScrollY - 1);
     const int last = std::min(rindo_.Width - 1, (width() - 1) / S + rindo_.ScrollX - 1);
     for (int x = rindo_.ScrollX; x <= last; ++x)
@@ -172,26 +172,26 @@ void TPelkoImage::ScrollDown()
     update();
 }
 
-void TPelkoImage::ScrollLeft()
+void GridView::scrollLeft()
 {
     if (rindo_.ScrollX <= 0)
         return;
-    const int S = CellSize();
+    const int S = cellSize();
     --rindo_.ScrollX;
-    ShiftPixels(S, 0);
+    shiftPixels(S, 0);
     const int last = std::min(rindo_.Height - 1, (height() - 1) / S + rindo_.ScrollY - 1);
     for (int y = rindo_.ScrollY; y <= last; ++y)
         RedrawSquare(rindo_.ScrollX, y);
     update();
 }
 
-void TPelkoImage::ScrollRight()
+void GridView::scrollRight()
 {
-    const int S = CellSize();
+    const int S = cellSize();
     if (rindo_.ScrollX > rindo_.Width - width() / S - 1)
         return;
     ++rindo_.ScrollX;
-    ShiftPixels(-S, 0);
+    shiftPixels(-S, 0);
     const int column = std::min(rindo_.Width - 1, (width() - 1) / S + rindo_.ScrollX - 1);
     const int last = std::min(rindo_.Height - 1, (height() - 1) / S + rindo_.ScrollY - 1);
     for (int y = rindo_.ScrollY; y <= last; ++y)
@@ -201,59 +201,59 @@ void TPelkoImage::ScrollRight()
 
 // ---- mouse ----
 
-void TPelkoImage::mouseMoveEvent(QMouseEvent* event)
+void GridView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    OMouseMove(ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    onMouseMove(ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TPelkoImage::mousePressEvent(QMouseEvent* event)
+void GridView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    OMouseDown(event->button(), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    onMouseDown(event->button(), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TPelkoImage::mouseDoubleClickEvent(QMouseEvent* event)
+void GridView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    OMouseDown(event->button(), ShiftOf(event->modifiers(), event->buttons()) | ssDouble, p.x(), p.y());
+    onMouseDown(event->button(), ShiftOf(event->modifiers(), event->buttons()) | ssDouble, p.x(), p.y());
 }
 
-void TPelkoImage::mouseReleaseEvent(QMouseEvent* event)
+void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    OMouseUp(event->button(), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+    onMouseUp(event->button(), ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TPelkoImage::OMouseMove(TShiftState, int X, int Y)
+void GridView::onMouseMove(TShiftState, int X, int Y)
 {
-    LastX = X;
-    LastY = Y;
-    const int c = CellSize();
+    lastX = X;
+    lastY = Y;
+    const int c = cellSize();
     const int h = c / 2;
-    LineOffsetX = ((h + X) % c) - h;
-    LineOffsetY = ((h + Y) % c) - h;
-    NearVerticalLine = std::abs(LineOffsetX) <= c / 10;
-    NearHorizontalLine = std::abs(LineOffsetY) <= c / 10;
-    HotCell = {X / c + rindo_.ScrollX, Y / c + rindo_.ScrollY};
-    LineCell = HotCell;
+    lineOffsetX = ((h + X) % c) - h;
+    lineOffsetY = ((h + Y) % c) - h;
+    nearVerticalLine = std::abs(lineOffsetX) <= c / 10;
+    nearHorizontalLine = std::abs(lineOffsetY) <= c / 10;
+    hotCell = {X / c + rindo_.ScrollX, Y / c + rindo_.ScrollY};
+    lineCell = hotCell;
     const TPoint& a = rindo_.Anchor;
     const TPoint& b = rindo_.Cursor;
-    InsideSelection = HotCell.x >= std::min(a.x, b.x) && HotCell.x <= std::max(a.x, b.x) &&
-                      HotCell.y >= std::min(a.y, b.y) && HotCell.y <= std::max(a.y, b.y);
-    if (NearVerticalLine) {
-        if (LineOffsetX >= 0)
-            --LineCell.x;
-    } else if (NearHorizontalLine && LineOffsetY >= 0) {
-        --LineCell.y;
+    insideSelection = hotCell.x >= std::min(a.x, b.x) && hotCell.x <= std::max(a.x, b.x) &&
+                      hotCell.y >= std::min(a.y, b.y) && hotCell.y <= std::max(a.y, b.y);
+    if (nearVerticalLine) {
+        if (lineOffsetX >= 0)
+            --lineCell.x;
+    } else if (nearHorizontalLine && lineOffsetY >= 0) {
+        --lineCell.y;
     }
-    if (LeftButtonDown)
-        DragSelection(X, Y);
+    if (leftButtonDown)
+        dragSelection(X, Y);
 }
 
-void TPelkoImage::DragSelection(int X, int Y)
+void GridView::dragSelection(int X, int Y)
 {
-    const int c = CellSize();
+    const int c = cellSize();
     int i = X > 0 ? X / c : X / c - 1;
     int j = Y > 0 ? Y / c : Y / c - 1;
     const TPoint target{std::clamp(rindo_.ScrollX + i, 0, rindo_.Width - 1),
@@ -261,79 +261,79 @@ void TPelkoImage::DragSelection(int X, int Y)
     if (target == rindo_.Cursor)
         return;
     for (; i < 0; ++i)
-        ScrollLeft();
+        scrollLeft();
     for (; (width() - 1) / c - 1 < i; --i)
-        ScrollRight();
+        scrollRight();
     for (; j < 0; ++j)
-        ScrollUp();
+        scrollUp();
     for (; (height() - 1) / c - 1 < j; --j)
-        ScrollDown();
+        scrollDown();
     rindo_.Select(rindo_.Anchor, target);
 }
 
-void TPelkoImage::OMouseDown(Qt::MouseButton, TShiftState shift, int, int)
+void GridView::onMouseDown(Qt::MouseButton, TShiftState shift, int, int)
 {
     if ((shift & ssLeft) && (shift & ssDouble))
-        ODblClick();
-    RightButtonDown = shift & ssRight;
-    LeftButtonDown = shift & ssLeft;
-    if (InGrid(HotCell.x, HotCell.y) && LeftButtonDown) {
-        if (rindo_.Anchor == HotCell && rindo_.Cursor == HotCell)
+        onDoubleClick();
+    rightButtonDown = shift & ssRight;
+    leftButtonDown = shift & ssLeft;
+    if (inGrid(hotCell.x, hotCell.y) && leftButtonDown) {
+        if (rindo_.Anchor == hotCell && rindo_.Cursor == hotCell)
             return;
-        rindo_.Select(HotCell, HotCell);
+        rindo_.Select(hotCell, hotCell);
     }
 }
 
-void TPelkoImage::ODblClick()
+void GridView::onDoubleClick()
 {
-    if (!InGrid(HotCell.x, HotCell.y))
+    if (!inGrid(hotCell.x, hotCell.y))
         return;
-    if (!NearVerticalLine && !NearHorizontalLine) {
-        rindo_.Anchor = HotCell;
-        st_.Main->EnterAction();
+    if (!nearVerticalLine && !nearHorizontalLine) {
+        rindo_.Anchor = hotCell;
+        st_.mainWindow->toggleBlackSquare();
         return;
     }
-    ToggleLine();
+    toggleLine();
 }
 
 // A thin line becomes thick; a dashed or thick one becomes thin.
-void TPelkoImage::ToggleLine()
+void GridView::toggleLine()
 {
-    int x = LineCell.x, y = LineCell.y;
-    int side = NearVerticalLine ? sideRight : sideBottom;
-    if (!InGrid(x, y) || KindAt(x, y) != ckLetter) {
-        if (NearVerticalLine)
+    int x = lineCell.x, y = lineCell.y;
+    int side = nearVerticalLine ? sideRight : sideBottom;
+    if (!inGrid(x, y) || kindAt(x, y) != ckLetter) {
+        if (nearVerticalLine)
             ++x;
         else
             ++y;
-        side = NearVerticalLine ? sideLeft : sideTop;
+        side = nearVerticalLine ? sideLeft : sideTop;
     }
-    if (!InGrid(x, y) || KindAt(x, y) != ckLetter)
+    if (!inGrid(x, y) || kindAt(x, y) != ckLetter)
         return;
     const uint8_t style = rindo_.Letter(x, y)->Borders[side].Style;
     rindo_.SetEdge(x, y, side, style == edgeThin ? edgeThick : edgeThin);
 }
 
-void TPelkoImage::OMouseUp(Qt::MouseButton button, TShiftState shift, int, int)
+void GridView::onMouseUp(Qt::MouseButton button, TShiftState shift, int, int)
 {
-    if (!(shift & ssRight) && RightButtonDown) {
-        RightButtonDown = false;
+    if (!(shift & ssRight) && rightButtonDown) {
+        rightButtonDown = false;
         popup_.clear();
-        if (!InsideSelection) {
+        if (!insideSelection) {
             // A release outside the grid can never land inside the selection.
-            if (!InGrid(HotCell.x, HotCell.y))
+            if (!inGrid(hotCell.x, hotCell.y))
                 return;
-            OMouseDown(Qt::LeftButton, ssLeft, LastX, LastY);
-            OMouseUp(Qt::RightButton, 0, LastX, LastY);
-            OMouseDown(Qt::RightButton, ssRight, LastX, LastY);
-            OMouseMove(ssRight, LastX, LastY);
-            OMouseUp(button, 0, LastX, LastY);
+            onMouseDown(Qt::LeftButton, ssLeft, lastX, lastY);
+            onMouseUp(Qt::RightButton, 0, lastX, lastY);
+            onMouseDown(Qt::RightButton, ssRight, lastX, lastY);
+            onMouseMove(ssRight, lastX, lastY);
+            onMouseUp(button, 0, lastX, lastY);
             return;
         }
-        ShowContextMenu();
+        showContextMenu();
     }
-    if (!(shift & ssLeft) && LeftButtonDown)
-        LeftButtonDown = false;
+    if (!(shift & ssLeft) && leftButtonDown)
+        leftButtonDown = false;
 }
 
 } // namespace rindo
