@@ -9,13 +9,13 @@
 // process's peak memory. The lexicons are built once with the project's import
 // tools into $TMPDIR/rindo-bench-fill/ and kept for later runs.
 #include "fill/AutoFillThread.h"
+#include "base/Cp1250.h"
+#include "base/LetterTables.h"
 #include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
-#include "base/LetterTables.h"
 #include "lexicon/LexiconOperations.h"
 #include "lexicon/LexiconProgress.h"
 #include "model/Rindo.h"
-#include "base/Cp1250.h"
 
 #include <benchmark/benchmark.h>
 

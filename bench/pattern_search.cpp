@@ -3,12 +3,12 @@
 // $TMPDIR/rindo-bench (with a plain word list beside them for comparing with
 // grep, see bench/grep-compare.sh) and kept for later runs.
 #include "lexicon/GDB.h"
+#include "base/Cp1250.h"
 #include "base/LetterTables.h"
 #include "lexicon/Pattern.h"
 #include "lexicon/WordIndexFile.h"
 #include "lexicon/WordIndexImage.h"
 #include "lexicon/WordMatcher.h"
-#include "base/Cp1250.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // as the image export does: letters everywhere, a clue square with text and
 // arrows in every fifth column, coloured squares and a thick line per row.
 #include "export/BmpWriter.h"
-#include "qt/PictureExport.h"
 #include "model/Rindo.h"
-#include "render/Renderer.h"
+#include "qt/PictureExport.h"
 #include "qt/QtRendering.h"
+#include "render/Renderer.h"
 
 #include <QGuiApplication>
 

@@ -3,11 +3,11 @@
 // general puzzle with definitions. The ship picture of the first one is drawn
 // here as well.
 #include "lexicon/GDB.h"
-#include "files/PuzzleFile.h"
-#include "model/Rindo.h"
 #include "base/Cp1250.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
+#include "files/PuzzleFile.h"
+#include "model/Rindo.h"
 
 #include <QImage>
 #include <QPainter>

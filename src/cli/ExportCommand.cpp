@@ -5,10 +5,10 @@
 #include "cli/PuzzleLoading.h"
 
 #include "export/ImageFormat.h"
-#include "qt/PictureExport.h"
 #include "lexicon/GDB.h"
-#include "render/Renderer.h"
+#include "qt/PictureExport.h"
 #include "qt/QtPictureLoader.h"
+#include "render/Renderer.h"
 
 #include <QGuiApplication>
 

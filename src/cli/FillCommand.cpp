@@ -5,10 +5,10 @@
 #include "cli/FillSetup.h"
 #include "cli/LexiconSession.h"
 
-#include "files/PuzzleFile.h"
-#include "fill/AutoFillThread.h"
 #include "base/Cp1250.h"
 #include "base/LanguageTexts.h"
+#include "files/PuzzleFile.h"
+#include "fill/AutoFillThread.h"
 
 #include <chrono>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/LexiconSession.h"
 
-#include "lexicon/LexiconOperations.h"
 #include "base/LanguageTexts.h"
+#include "lexicon/LexiconOperations.h"
 
 #include <algorithm>
 #include <cstdio>

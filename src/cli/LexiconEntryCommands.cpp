@@ -2,11 +2,11 @@
 #include "cli/CommandLine.h"
 #include "cli/LexiconSession.h"
 
+#include "base/LanguageTexts.h"
 #include "lexicon/EntryText.h"
 #include "lexicon/HeadwordSearch.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextReplace.h"
-#include "base/LanguageTexts.h"
 
 #include <cstdint>
 #include <cstdio>

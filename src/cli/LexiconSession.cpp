@@ -1,10 +1,10 @@
 #include "cli/LexiconSession.h"
 
-#include "cli/CommandLine.h"
 #include "base/Cp1250.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,10 +5,10 @@
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
 
+#include "base/Cp1250.h"
 #include "lexicon/GDB.h"
 #include "model/RecordFields.h"
 #include "model/SettingFields.h"
-#include "base/Cp1250.h"
 
 #include <variant>
 

@@ -4,8 +4,8 @@
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
 
-#include "model/SettingFields.h"
 #include "base/Cp1250.h"
+#include "model/SettingFields.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include "cli/FillSetup.h"
 #include "cli/LexiconSession.h"
 
-#include "fill/AutoSearchThread.h"
+#include "base/Cp1250.h"
 #include "base/LetterTables.h"
+#include "fill/AutoSearchThread.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextCompare.h"
-#include "base/Cp1250.h"
 
 #include <algorithm>
 #include <condition_variable>

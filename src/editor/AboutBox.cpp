@@ -1,7 +1,7 @@
 #include "editor/AboutBox.h"
 
-#include "qt/QtText.h"
 #include "qt/QtFonts.h"
+#include "qt/QtText.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "editor/EditorState.h"
-#include "model/Rindo.h"
-#include "render/Renderer.h"
-#include "qt/QtPictureLoader.h"
 #include "editor/WindowPositions.h"
+#include "model/Rindo.h"
+#include "qt/QtPictureLoader.h"
+#include "render/Renderer.h"
 
 #include <QSize>
 

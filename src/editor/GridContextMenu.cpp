@@ -2,13 +2,13 @@
 // what lies under the mouse, and the commands of its items.
 #include "editor/GridView.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
-#include "qt/QtText.h"
 #include "editor/ToolPalette.h"
-#include "base/LanguageTexts.h"
 #include "model/Edit.h"
+#include "qt/QtText.h"
 
 #include <QAction>
 #include <QMenu>

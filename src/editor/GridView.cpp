@@ -4,8 +4,8 @@
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
 #include "editor/ToolPalette.h"
-#include "render/Renderer.h"
 #include "qt/QtCanvas.h"
+#include "render/Renderer.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,6 +18,7 @@ namespace rindo {
 GridView::GridView(EditorState& state, QMenu& popupMenu, QWidget* parent)
     : QWidget(parent), st_(state), rindo_(state.rindo), popup_(popupMenu)
 {
+    setObjectName("PelkoImage");
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,9 +5,9 @@
 // the squares.
 #pragma once
 
+#include "editor/WinKeys.h"
 #include "model/Rindo.h"
 #include "model/RindoListener.h"
-#include "editor/WinKeys.h"
 
 #include <QImage>
 #include <QWidget>

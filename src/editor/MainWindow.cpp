@@ -22,8 +22,10 @@ MainWindow::MainWindow(EditorState& state)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       st_(state), rindo_(state.rindo)
 {
+    setObjectName("Form1");
     setFocusPolicy(Qt::StrongFocus);
     contextMenu = new QMenu(this);
+    contextMenu->setObjectName("KVPopupMenu");
     gridView = new GridView(state, *contextMenu, this);
     gridView->move(0, 0);
     initialise();

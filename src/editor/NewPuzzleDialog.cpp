@@ -2,9 +2,9 @@
 
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
-#include "qt/QtText.h"
 #include "editor/ToolPalette.h"
 #include "model/Rindo.h"
+#include "qt/QtText.h"
 #include "render/Renderer.h"
 
 #include <QGridLayout>

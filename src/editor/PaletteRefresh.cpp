@@ -1,12 +1,12 @@
 // Bringing the palette in step with the cursor square after every cursor move.
 #include "editor/ToolPalette.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
 #include "editor/MainWindow.h"
-#include "qt/QtText.h"
 #include "model/Rindo.h"
-#include "base/LanguageTexts.h"
+#include "qt/QtText.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,12 +1,12 @@
 // Putting a picture over the selection.
 #include "editor/GridView.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
-#include "qt/QtText.h"
-#include "base/LanguageTexts.h"
 #include "model/Edit.h"
+#include "qt/QtText.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 #include "editor/Startup.h"
 
-#include "editor/Glyphs.h"
-#include "editor/MainWindow.h"
-#include "editor/QtDialogs.h"
-#include "qt/QtText.h"
-#include "editor/ToolPalette.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
 #include "editor/AboutBox.h"
 #include "editor/Editor.h"
+#include "editor/Glyphs.h"
+#include "editor/MainWindow.h"
+#include "editor/QtDialogs.h"
+#include "editor/ToolPalette.h"
+#include "qt/QtText.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "editor/ToolPalette.h"
 
+#include "base/LetterTables.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
 #include "editor/MainWindow.h"
+#include "model/Rindo.h"
 #include "qt/QtColor.h"
 #include "qt/QtText.h"
-#include "base/LetterTables.h"
-#include "model/Rindo.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -100,6 +100,7 @@ ToolPalette::ToolPalette(EditorState& state)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       st_(state), rindo_(state.rindo)
 {
+    setObjectName("Tool1");
     LoadIconResources();
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
@@ -348,6 +349,7 @@ void ToolPalette::createLetterSquare()
 void ToolPalette::createMenu()
 {
     paletteMenu = new QMenu(this);
+    paletteMenu->setObjectName("PopupMenu1");
     auto add = [this](QAction*& action, const char* name, QKeySequence shortcut, int tag) {
         action = paletteMenu->addAction(QString());
         action->setObjectName(name);

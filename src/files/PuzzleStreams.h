@@ -2,8 +2,8 @@
 // file and one keystream, with the value types the format is made of.
 #pragma once
 
-#include "files/PuzzleFileHeaders.h"
 #include "base/Scramble.h"
+#include "files/PuzzleFileHeaders.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // Saving puzzle, style and printer-style files (always the newest version).
 #include "files/PuzzleFile.h"
 
+#include "base/AtomicFile.h"
 #include "files/GridRecords.h"
 #include "files/PageItems.h"
 #include "files/PictureNames.h"
@@ -10,7 +11,6 @@
 #include "files/StoredValues.h"
 #include "model/Rindo.h"
 #include "model/SettingFields.h"
-#include "base/AtomicFile.h"
 
 #include <random>
 

@@ -1,10 +1,10 @@
 #include "fill/AutoSearchThread.h"
 
+#include "base/LanguageTexts.h"
 #include "fill/LexiconLimits.h"
 #include "lexicon/GDB.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/WordMatcher.h"
-#include "base/LanguageTexts.h"
 
 namespace rindo {
 

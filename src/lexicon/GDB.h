@@ -1,10 +1,10 @@
 // The lexicon engine: one object for the whole run.
 #pragma once
 
+#include "base/Scramble.h"
 #include "lexicon/LexiconFormat.h"
 #include "lexicon/LexiconWeights.h"
 #include "lexicon/Pattern.h"
-#include "base/Scramble.h"
 #include "lexicon/WordIndexCache.h"
 #include "model/LexiconWeightsStore.h"
 

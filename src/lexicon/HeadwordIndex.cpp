@@ -1,7 +1,7 @@
 #include "lexicon/HeadwordIndex.h"
 
-#include "lexicon/LexiconFormat.h"
 #include "base/Scramble.h"
+#include "lexicon/LexiconFormat.h"
 
 namespace rindo {
 

@@ -1,15 +1,15 @@
 #include "lexicon/HeadwordSearch.h"
 
+#include "base/LanguageTexts.h"
+#include "base/LetterTables.h"
 #include "lexicon/DefinitionMatch.h"
 #include "lexicon/GDB.h"
-#include "base/LetterTables.h"
 #include "lexicon/LexiconProgress.h"
 #include "lexicon/ResultItem.h"
 #include "lexicon/TextCompare.h"
 #include "lexicon/WildcardMatch.h"
 #include "lexicon/WordIndexImage.h"
 #include "lexicon/WordMatcher.h"
-#include "base/LanguageTexts.h"
 
 #include <algorithm>
 

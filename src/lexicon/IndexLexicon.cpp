@@ -1,12 +1,12 @@
 // Indexing a whole lexicon: one pass over its entries, then each word index file
 // appended to once.
 #include "lexicon/EntryText.h"
+#include "base/LanguageTexts.h"
 #include "lexicon/GDB.h"
 #include "lexicon/HeadwordIndex.h"
 #include "lexicon/HeadwordWords.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconProgress.h"
-#include "base/LanguageTexts.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // The letter classes of the cicamica search mode, kept by the lexicon engine.
 #include "lexicon/GDB.h"
-#include "lexicon/LetterClassFile.h"
 #include "base/AtomicFile.h"
+#include "lexicon/LetterClassFile.h"
 
 #include <fstream>
 

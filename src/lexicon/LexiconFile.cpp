@@ -1,8 +1,8 @@
 // Creating, renaming, deleting and reading lexicon files.
 #include "lexicon/GDB.h"
+#include "base/AtomicFile.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconName.h"
-#include "base/AtomicFile.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #include "lexicon/LexiconOperations.h"
 
+#include "base/AtomicFile.h"
+#include "base/LanguageTexts.h"
 #include "lexicon/EntryText.h"
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconName.h"
 #include "lexicon/LexiconProgress.h"
-#include "base/AtomicFile.h"
-#include "base/LanguageTexts.h"
 
 #include <algorithm>
 #include <filesystem>

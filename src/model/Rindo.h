@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/CellRecords.h"
-#include "model/LexiconWeightsStore.h"
 #include "model/GridCoordinates.h"
+#include "model/LexiconWeightsStore.h"
 #include "model/RindoListener.h"
 #include "model/SquareRegion.h"
 

@@ -1,14 +1,14 @@
 #include "qt/PictureExport.h"
 
+#include "base/AtomicFile.h"
 #include "export/BmpWriter.h"
 #include "export/GifWriter.h"
 #include "export/JpegWriter.h"
 #include "export/Palette.h"
-#include "render/Renderer.h"
-#include "render/WmfCanvas.h"
 #include "qt/QtFonts.h"
 #include "qt/QtRendering.h"
-#include "base/AtomicFile.h"
+#include "render/Renderer.h"
+#include "render/WmfCanvas.h"
 
 #include <QBuffer>
 #include <QImage>

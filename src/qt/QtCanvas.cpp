@@ -1,7 +1,7 @@
 #include "qt/QtCanvas.h"
 
-#include "render/Picture.h"
 #include "qt/QtFonts.h"
+#include "render/Picture.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "qt/QtRendering.h"
 
-#include "render/Renderer.h"
 #include "qt/QtCanvas.h"
 #include "qt/SvgCanvas.h"
+#include "render/Renderer.h"
 
 #include <QBuffer>
 #include <QPageSize>

@@ -1,9 +1,9 @@
 // rindo-cli fill and suggest on a puzzle and a lexicon of a throw-away data folder.
 #include "CliRun.h"
 
-#include "model/Rindo.h"
 #include "base/Cp1250.h"
 #include "files/PuzzleFile.h"
+#include "model/Rindo.h"
 
 #include <QDir>
 #include <QFile>

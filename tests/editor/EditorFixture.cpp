@@ -1,10 +1,10 @@
 #include "EditorFixture.h"
 
-#include "editor/NewPuzzleDialog.h"
-#include "qt/QtText.h"
 #include "base/Cp1250.h"
 #include "base/LanguageSource.h"
 #include "base/LanguageTexts.h"
+#include "editor/NewPuzzleDialog.h"
+#include "qt/QtText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

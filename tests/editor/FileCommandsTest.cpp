@@ -2,10 +2,10 @@
 // the question on closing.
 #include "EditorFixture.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/NewPuzzleDialog.h"
 #include "files/PuzzleFile.h"
 #include "qt/QtText.h"
-#include "base/LanguageTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>

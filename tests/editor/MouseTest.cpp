@@ -1,9 +1,9 @@
 // The grid view's mouse handling: selection, dragging, double clicks and the context menu.
 #include "EditorFixture.h"
 
+#include "base/LanguageTexts.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
-#include "base/LanguageTexts.h"
 
 #include <QAction>
 

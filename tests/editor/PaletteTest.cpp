@@ -1,15 +1,16 @@
 // The tool palette: zoom, counters and title, the cursor square's controls, colours.
 #include "EditorFixture.h"
 
+#include "base/LanguageTexts.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
-#include "base/LanguageTexts.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -214,4 +215,34 @@ TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
 }
 
 } // namespace
+
+// A window or control found by its design name is the member a reader knows
+// it by, and every named control's name is unique within its window.
+TEST_F(PaletteTest, WindowsAndControlsAreFoundByTheirDesignNames)
+{
+    EXPECT_EQ(main().objectName(), "Form1");
+    EXPECT_EQ(palette().objectName(), "Tool1");
+    EXPECT_EQ(main().findChild<GridView*>("PelkoImage"), &grid());
+    EXPECT_EQ(main().findChild<QMenu*>("KVPopupMenu"), main().contextMenu);
+    EXPECT_EQ(palette().findChild<QMenu*>("PopupMenu1"), palette().paletteMenu);
+    ToolPalette& p = palette();
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"BNagyit", p.zoomInButton},       {"BKicsinyit", p.zoomOutButton}, {"BUndo", p.undoButton},
+        {"BRedo", p.redoButton},           {"Betuk", p.lettersEdit},        {"EVMeghatarozas", p.acrossDefinitionEdit},
+        {"EFMeghatarozas", p.downDefinitionEdit}, {"BFontName", p.fontCombo},
+    };
+    for (const auto& [name, member] : controls)
+        EXPECT_EQ(p.findChild<QWidget*>(name), member) << name;
+    for (QWidget* window : {static_cast<QWidget*>(&main()), static_cast<QWidget*>(&p)}) {
+        QSet<QString> seen;
+        for (QObject* child : window->findChildren<QObject*>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name.startsWith("qt_"))
+                continue;
+            EXPECT_FALSE(seen.contains(name)) << name.toStdString();
+            seen.insert(name);
+        }
+    }
+}
+
 } // namespace rindo::test

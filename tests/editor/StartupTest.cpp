@@ -2,13 +2,13 @@
 // the first view, the about box.
 #include "EditorFixture.h"
 
+#include "base/LanguageTexts.h"
+#include "editor/AboutBox.h"
 #include "editor/NewPuzzleDialog.h"
+#include "editor/WindowPositions.h"
 #include "files/PuzzleFile.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
-#include "base/LanguageTexts.h"
-#include "editor/AboutBox.h"
-#include "editor/WindowPositions.h"
 
 #include <QApplication>
 #include <QLabel>

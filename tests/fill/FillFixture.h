@@ -3,15 +3,15 @@
 // puzzles drawn row by row.
 #pragma once
 
+#include "base/Cp1250.h"
+#include "base/LanguageTexts.h"
+#include "base/LetterTables.h"
 #include "fill/FillResult.h"
 #include "fill/FillSearch.h"
 #include "lexicon/GDB.h"
-#include "base/LetterTables.h"
 #include "lexicon/WordIndexImage.h"
-#include "model/Rindo.h"
-#include "base/Cp1250.h"
-#include "base/LanguageTexts.h"
 #include "model/Edit.h"
+#include "model/Rindo.h"
 
 #include "../support/HungarianLetters.h"
 

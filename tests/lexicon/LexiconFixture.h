@@ -3,12 +3,12 @@
 // decoders for the scrambled files written from the byte layouts directly.
 #pragma once
 
-#include "lexicon/GDB.h"
-#include "base/LetterTables.h"
-#include "lexicon/LexiconProgress.h"
-#include "base/Scramble.h"
 #include "base/Cp1250.h"
 #include "base/LanguageTexts.h"
+#include "base/LetterTables.h"
+#include "base/Scramble.h"
+#include "lexicon/GDB.h"
+#include "lexicon/LexiconProgress.h"
 
 #include "../support/HungarianLetters.h"
 

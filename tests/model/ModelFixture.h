@@ -1,10 +1,10 @@
 // A small puzzle to edit in tests, with helpers that draw its layout.
 #pragma once
 
-#include "base/LetterTables.h"
-#include "model/Rindo.h"
 #include "base/LanguageTexts.h"
+#include "base/LetterTables.h"
 #include "model/Edit.h"
+#include "model/Rindo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "../export/ImageDecoding.h"
-#include "qt/PictureExport.h"
 #include "model/Rindo.h"
-#include "render/Renderer.h"
+#include "qt/PictureExport.h"
 #include "qt/QtPictureLoader.h"
 #include "qt/QtRendering.h"
+#include "render/Renderer.h"
 
 #include <QImage>
 

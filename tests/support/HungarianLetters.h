@@ -2,8 +2,8 @@
 // converted to the engine's code page 1250.
 #pragma once
 
-#include "base/LetterTables.h"
 #include "base/Cp1250.h"
+#include "base/LetterTables.h"
 
 #include <string>
 #include <string_view>
