@@ -6,6 +6,7 @@
 #include "render/Renderer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
