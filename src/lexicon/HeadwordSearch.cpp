@@ -159,7 +159,8 @@ THeadwordResults SearchHeadwords(TGDB& gdb, const THeadwordQuery& query, TLexico
     const bool star = pattern.find('*') != std::string::npos;
     if (star || query.anagram) {
         const int n = std::max(1, CountFixedItems(simple));
-        const int largest = star ? MaxWordLength : n;
+        // A pattern longer than the longest word searches no length at all.
+        const int largest = star ? MaxWordLength : std::min(n, MaxWordLength);
         int64_t total = 1;
         for (int length = n; length <= largest; ++length)
             total += gdb.IndexCount[size_t(length)];

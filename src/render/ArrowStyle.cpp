@@ -2,8 +2,10 @@
 
 #include "render/ArrowExpression.h"
 #include "render/Canvas.h"
+#include "render/DrawingLimits.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,6 +33,13 @@ void Trim(std::string& text)
     const auto first = std::find_if_not(text.begin(), text.end(), blank);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
     text = first < last ? std::string(first, last) : std::string();
+}
+
+// Styles come from puzzle files and squares may be large: a coordinate that
+// leaves the int range stops at its end.
+int Pixel(int64_t v)
+{
+    return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 class TTokens {
@@ -82,7 +91,7 @@ private:
         if (token == "LINEWIDTH") {
             const auto width = Expression();
             if (width)
-                canvas_.Pen.Width = std::max<int>(1, int64_t(frame_.CellSize) * *width / 1000);
+                canvas_.Pen.Width = std::max(1, int(int64_t(frame_.CellSize) * SanePerMille(*width) / 1000));
             return width.has_value();
         }
         if (token == "PENCOLOR" || token == "BRUSHCOLOR")
@@ -176,13 +185,13 @@ private:
         const auto y = x ? Expression() : std::nullopt;
         if (!y)
             return std::nullopt;
-        int px = int(int64_t(*x) * frame_.CellSize / 1000);
-        int py = int(int64_t(*y) * frame_.CellSize / 1000);
+        int64_t px = int64_t(*x) * frame_.CellSize / 1000;
+        int64_t py = int64_t(*y) * frame_.CellSize / 1000;
         if (mirror_)
             px = -px;
         if (swap_)
             std::swap(px, py);
-        return TPixelPoint{px + originX_, py + originY_};
+        return TPixelPoint{Pixel(px + originX_), Pixel(py + originY_)};
     }
 
     TCanvas& canvas_;

@@ -2,6 +2,7 @@
 // line. Lines are filled rectangles rather than pen strokes so that their pixel
 // extent is exact on every canvas.
 #include "model/Rindo.h"
+#include "render/DrawingLimits.h"
 #include "render/Renderer.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ void TRenderer::DrawEdgeLine(TCanvas& canvas, uint8_t style, uint8_t shown, bool
         return;
     }
     // Dashed edges are always thin: line, gap in the base colour, line, ...
-    const int count = std::max(1, Rindo.DashCount);
+    const int count = SaneDashCount(Rindo.DashCount, to - from);
     const TColor gap = View(-1, clWhite);
     int start = from;
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 // Letter squares: fill, markers, edges, letter, clue number, and the parts of
 // bend marks and clue arrows that reach into the square from its neighbours.
 #include "model/Rindo.h"
+#include "render/DrawingLimits.h"
 #include "render/Renderer.h"
 
 namespace rindo {
@@ -75,7 +76,12 @@ void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int 
     else if (square.Letter == ' ')
         return;
     SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), View(Rindo.LetterColor, clBlack));
-    canvas.TextOut(left + S / 2, top + S - S * (1000 - Rindo.LetterSize) / 2000, text);
+    canvas.TextOut(left + S / 2, top + LetterBaseline(), text);
+}
+
+int TRenderer::LetterBaseline() const
+{
+    return CellSize - CellSize * (1000 - SanePerMille(Rindo.LetterSize)) / 2000;
 }
 
 void TRenderer::DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int top)

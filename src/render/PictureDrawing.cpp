@@ -1,5 +1,6 @@
 // Picture blocks and the ten-entry cache of loaded picture files.
 #include "model/Rindo.h"
+#include "render/DrawingLimits.h"
 #include "render/Renderer.h"
 
 #include <algorithm>
@@ -25,8 +26,9 @@ TRect FitPicture(const TPictureCell& p, const TRect& block, int r, int pw, int p
         w = wa;
         h = wa * ph / pw;
     }
-    const int tw = int(std::nearbyint(w * p.Scale));
-    const int th = int(std::nearbyint(h * p.Scale));
+    const double scale = SanePictureScale(p.Scale);
+    const int tw = int(std::nearbyint(w * scale));
+    const int th = int(std::nearbyint(h * scale));
     int x = inset.Left + (int(wa) - tw) / 2;
     if (p.HAlign == 0)
         x = inset.Left;

@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include "model/Rindo.h"
+#include "render/DrawingLimits.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 // Odd widths keep a line centred on its grid position.
 int OddLineWidth(int perMille, int px)
 {
-    int width = int(std::nearbyint(perMille * px * 0.001));
+    int width = int(std::nearbyint(double(SanePerMille(perMille)) * px * 0.001));
     if (width % 2 == 0)
         ++width;
     return width;
@@ -114,10 +115,12 @@ void TRenderer::RunArrowStyle(TCanvas& canvas, int x, int y, const std::string& 
 
 TArrowStyleFrame TRenderer::StyleFrame() const
 {
-    return {CellSize, OffsetX, OffsetY, ThinPx, Rindo.ThinLine, Rindo.ThickLine};
+    return {CellSize, OffsetX, OffsetY, ThinPx, SanePerMille(Rindo.ThinLine), SanePerMille(Rindo.ThickLine)};
 }
 
 int TRenderer::PerMille(int size) const { return int(int64_t(size) * CellSize / 1000); }
+
+int TRenderer::FontHeight(int size) const { return std::max(1, PerMille(SanePerMille(size))); }
 
 TColor TRenderer::View(TColor colour, TColor fallback) const { return Rindo.ViewColor(colour, fallback); }
 

@@ -75,7 +75,8 @@ private:
     bool IsBendA(int x, int y) const;
     bool IsBendB(int x, int y) const;
     int PerMille(int size) const; // size × CellSize div 1000
-    int FontHeight(int size) const { return std::max(1, PerMille(size)); }
+    int FontHeight(int size) const;
+    int LetterBaseline() const; // from the top of a letter square
     void SetFont(TCanvas& canvas, const std::string& name, const std::string& fallback, int height, TColor colour);
     TColor View(TColor colour, TColor fallback) const;
     int LabelColumns() const;

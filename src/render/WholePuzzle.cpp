@@ -61,7 +61,7 @@ void TRenderer::DrawLabels(TCanvas& canvas)
     canvas.Brush.Clear = true;
     canvas.HorzAlign = THorzAlign::Center;
     canvas.VertAlign = TVertAlign::Bottom;
-    const int baseline = S - S * (1000 - Rindo.LetterSize) / 2000;
+    const int baseline = LetterBaseline();
     const int lc = LabelColumns();
     const int lr = LabelRows();
     if (lc)

@@ -94,7 +94,7 @@ void TWmfCanvas::UseText()
     }
 }
 
-bool TWmfCanvas::Outside(int left, int top, int right, int bottom) const
+bool TWmfCanvas::Outside(int64_t left, int64_t top, int64_t right, int64_t bottom) const
 {
     return right <= 0 || bottom <= 0 || left >= width_ || top >= height_;
 }
@@ -107,7 +107,8 @@ bool TWmfCanvas::Outside(const std::vector<TPixelPoint>& points) const
                                                   [](const TPixelPoint& a, const TPixelPoint& b) { return a.x < b.x; });
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
                                                   [](const TPixelPoint& a, const TPixelPoint& b) { return a.y < b.y; });
-    const int pen = std::max(1, Pen.Width);
+    // Wide enough for points at the ends of the int range and a pen around them.
+    const int64_t pen = std::max(1, Pen.Width);
     return Outside(minX->x - pen, minY->y - pen, maxX->x + pen + 1, maxY->y + pen + 1);
 }
 

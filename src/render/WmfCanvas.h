@@ -9,6 +9,7 @@
 #include "render/Canvas.h"
 #include "render/WmfRecords.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -55,7 +56,7 @@ private:
     void UseBrush();
     void UseText();
     void Select(int& current, int wanted);
-    bool Outside(int left, int top, int right, int bottom) const;
+    bool Outside(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
     bool Outside(const std::vector<TPixelPoint>& points) const;
 
     TWmfRecords records_;

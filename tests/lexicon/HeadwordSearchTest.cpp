@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace rindo;
 using namespace rindo::test;
 using ::testing::ElementsAre;
@@ -172,6 +175,24 @@ TEST_F(HeadwordSearchTest, DamagedIndexFilesAreSearchedSafely)
     EXPECT_NO_THROW(Run(q));
     EXPECT_NO_THROW(Run(Pattern("?????")));
     EXPECT_NO_THROW(Run(Pattern("[AB]??", true)));
+}
+
+// Fuzzing found an anagram of 257 letters that read past the per-length
+// counts; 256 letters read one past them without a sanitizer report.
+TEST_F(HeadwordSearchTest, PatternsLongerThanAnyWordFindNothing)
+{
+    std::ifstream in(RINDO_SOURCE_DIR "/tests/lexicon/fixtures/anagram-257-letters.txt", std::ios::binary);
+    const std::string fuzzed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(fuzzed.size(), 257u);
+    for (const std::string& pattern : {fuzzed, std::string(256, 'A'), std::string(256, 'A') + "*"})
+        for (const bool anagram : {true, false}) {
+            THeadwordQuery q;
+            q.pattern = pattern;
+            q.anagram = anagram;
+            const THeadwordResults results = SearchHeadwords(*gdb_, q, progress_);
+            EXPECT_TRUE(results.items.empty()) << pattern.size() << " letters, anagram " << anagram;
+            EXPECT_FALSE(results.stopped);
+        }
 }
 
 TEST_F(HeadwordSearchTest, ImagesFollowTheFiles)

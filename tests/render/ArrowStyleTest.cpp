@@ -1,8 +1,12 @@
 #include "render/ArrowStyle.h"
 #include "model/Rindo.h"
+#include "render/WmfCanvas.h"
+#include "FixedMeasurer.h"
 #include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace rindo {
 namespace {
@@ -88,6 +92,7 @@ TEST(ArrowStyleRun, LineWidthComesFromVariablesAndTheBasePart)
         {"[Base] LINEWIDTH %THICK [End] [Right] LINES 2 0 0 10 0", 3},
         {"[Base] LINEWIDTH %THIN*2 [End] [Right] LINES 2 0 0 10 0", 2},
         {"[Right] LINES 2 0 0 10 0", 1}, // the thin width of the frame
+        {"[Right] LINEWIDTH 2147483647 LINES 2 0 0 10 0", 100}, // at most the square
     };
     for (const Case& c : cases) {
         RecordingCanvas canvas;
@@ -96,6 +101,26 @@ TEST(ArrowStyleRun, LineWidthComesFromVariablesAndTheBasePart)
         const auto lines = canvas.Only("LineTo");
         ASSERT_EQ(lines.size(), 1u) << c.style;
         EXPECT_EQ(lines[0].Pen.Width, c.width) << c.style;
+    }
+}
+
+// A style from a file drawn at a large square size: coordinates past the int
+// range stop at its ends, mirrored or not, and a metafile still takes them.
+TEST(ArrowStyleRun, CoordinatesBeyondTheIntRangeStopAtItsEnds)
+{
+    const TArrowStyleFrame frame{2000, 0, 0, 1, 10, 30};
+    const char* style = "[Right] LINES 2 0 0 1073741824 0"; // 2^31 pixels
+    for (const bool mirror : {false, true}) {
+        RecordingCanvas canvas;
+        RunArrowStyle(canvas, frame, 0, 0, style, "[Right]", false, mirror);
+        const auto lines = canvas.Only("LineTo");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Points[1].x, mirror ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+
+        const test::FixedMeasurer measurer;
+        TWmfCanvas wmf(100, 100, measurer);
+        RunArrowStyle(wmf, frame, 50, 50, style, "[Right]", false, mirror);
+        EXPECT_FALSE(wmf.Finish().empty());
     }
 }
 

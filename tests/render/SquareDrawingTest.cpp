@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <limits>
+
 namespace rindo {
 namespace {
 
@@ -19,6 +21,10 @@ TEST(SetCellSize, LineWidthsAreRoundedToEvenThenMadeOdd)
         {10, 30, 250, 3, 9}, // round(2.5) = 2 -> 3; round(7.5) = 8 -> 9
         {20, 20, 50, 1, 3},
         {10, 30, 200, 3, 7},
+        // Widths stored out of range: at most the square, at least nothing.
+        {std::numeric_limits<int>::max(), 1073741854, 32, 33, 35},
+        {1001, 30, 100, 101, 3},
+        {-1, std::numeric_limits<int>::min(), 64, 1, 3},
     };
     for (const Case& c : cases) {
         TRindo rindo;
@@ -321,6 +327,11 @@ TEST_F(RenderTest, PicturesAreFittedIntoTheirBlock)
         {1, 1, 1, 1.0, {0, 100, 200, 200}},
         {1, 2, 2, 0.5, {50, 75, 150, 125}},
         {0, 2, 2, 1.0, {0, 0, 200, 200}},
+        // Scales stored out of range: at most a hundredfold, nothing below zero.
+        {1, 0, 0, 1e300, {0, 0, 20000, 10000}},
+        {1, 0, 0, std::numeric_limits<double>::infinity(), {0, 0, 20000, 10000}},
+        {1, 0, 0, -1e300, {0, 0, 0, 0}},
+        {1, 0, 0, std::numeric_limits<double>::quiet_NaN(), {0, 0, 0, 0}},
     };
     rindo.SetCellKind(0, 0, ckPicture);
     for (const auto& [x, y] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {

@@ -1,5 +1,5 @@
+#include "FixedMeasurer.h"
 #include "render/Picture.h"
-#include "render/TextMeasurer.h"
 #include "render/WmfCanvas.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,7 @@
 namespace rindo {
 namespace {
 
-class FixedMeasurer : public TTextMeasurer {
-public:
-    TTextMetrics Metrics(const TFont& font) const override { return {font.Height, font.Height * 4 / 5, 0}; }
-    int TextWidth(const TFont& font, const std::string& text) const override
-    {
-        return int(text.size()) * font.Height / 2;
-    }
-};
+using test::FixedMeasurer;
 
 struct WmfRecord {
     uint16_t function;
