@@ -53,6 +53,11 @@ std::vector<TItem> ParseItems(std::string_view pattern)
     return items;
 }
 
+size_t FixedItems(const std::vector<TItem>& items)
+{
+    return size_t(std::count_if(items.begin(), items.end(), [](const TItem& item) { return item.kind != TKind::Star; }));
+}
+
 bool Contains(std::string_view letters, char c)
 {
     return letters.find(c) != std::string_view::npos;
@@ -138,7 +143,7 @@ private:
 // never end the pattern; runs before it take any number.
 bool StarsTake(const std::vector<TItem>& items, size_t spare)
 {
-    if (std::none_of(items.begin(), items.end(), [](const TItem& i) { return i.kind == TKind::Star; }))
+    if (FixedItems(items) == items.size())
         return spare == 0;
     const TItem& end = items.back();
     if (end.kind != TKind::Star || StarAtEndOfWord(end, true))
@@ -163,8 +168,7 @@ bool MatchAnagram(const std::vector<TItem>& items, std::string_view word, size_t
 bool MatchWildcard(std::string_view pattern, std::string_view word, bool anagram)
 {
     const std::vector<TItem> items = ParseItems(pattern);
-    const auto fixed = size_t(
-        std::count_if(items.begin(), items.end(), [](const TItem& item) { return item.kind != TKind::Star; }));
+    const size_t fixed = FixedItems(items);
     // Every item but a star takes exactly one letter.
     if (fixed > word.size())
         return false;
@@ -173,10 +177,7 @@ bool MatchWildcard(std::string_view pattern, std::string_view word, bool anagram
 
 int CountFixedItems(std::string_view pattern)
 {
-    int n = 0;
-    for (const TItem& item : ParseItems(pattern))
-        n += item.kind != TKind::Star;
-    return n;
+    return int(FixedItems(ParseItems(pattern)));
 }
 
 } // namespace rindo
