@@ -1,5 +1,6 @@
 #include "base/LetterTables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rindo {
@@ -19,6 +20,8 @@ struct TTables {
     // The accent partner of a byte through its first position in either string.
     std::array<int, 256> baseToVariant;
     std::array<int, 256> variantToBase;
+    // The place of a byte in alphabetical order.
+    std::array<int, 256> rank;
 };
 
 ByteMap Identity()
@@ -56,6 +59,16 @@ ByteMap ToByteMap(const std::array<int, 256>& partial)
     return m;
 }
 
+std::array<int, 256> AlphabeticalRanks(const std::string& alphabet, const ByteMap& toUpper)
+{
+    std::array<int, 256> rank;
+    for (int c = 0; c < 256; ++c) {
+        const size_t place = alphabet.find(static_cast<char>(toUpper[c]));
+        rank[c] = place == std::string::npos ? int(MaxLetterStringLength) + c : int(place);
+    }
+    return rank;
+}
+
 TTables BuildTables(const TLetterStrings& strings)
 {
     TTables t;
@@ -70,6 +83,7 @@ TTables BuildTables(const TLetterStrings& strings)
     t.baseToVariant = FirstPositionMap(s.BaseLetters, s.VariantLetters);
     t.variantToBase = FirstPositionMap(s.VariantLetters, s.BaseLetters);
     t.fold = ToByteMap(t.variantToBase);
+    t.rank = AlphabeticalRanks(s.UpperLetters, t.toUpper);
     return t;
 }
 
@@ -112,6 +126,19 @@ std::string ToLowerLetters(std::string_view text)
 std::string FoldVariants(std::string_view text)
 {
     return Apply(Tables().fold, text);
+}
+
+bool AlphabeticalLess(std::string_view a, std::string_view b)
+{
+    const std::array<int, 256>& rank = Tables().rank;
+    const auto byRank = [&rank](char x, char y) {
+        return rank[static_cast<unsigned char>(x)] < rank[static_cast<unsigned char>(y)];
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byRank))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byRank))
+        return false;
+    return a < b;
 }
 
 std::vector<char> AccentPartner(char c)

@@ -24,6 +24,11 @@ const TLetterStrings& LetterStrings();
 std::string ToUpperLetters(std::string_view text);
 std::string ToLowerLetters(std::string_view text);
 std::string FoldVariants(std::string_view text);
+// Alphabetical order: letters in the order of UpperLetters, lower case taken as
+// its upper case, so accented letters sit where the alphabet places them; any
+// other byte comes after every letter, by byte value. Words alike but for case
+// are ordered by their bytes, so that no two different words tie.
+bool AlphabeticalLess(std::string_view a, std::string_view b);
 // The accent partners of c: at most one from each side of the pairs.
 std::vector<char> AccentPartner(char c);
 

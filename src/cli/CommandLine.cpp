@@ -1,5 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "base/AtomicFile.h"
+
+#include <cstdio>
+
 #include <utility>
 
 namespace rindo::cli {
@@ -82,6 +86,13 @@ int RunCommandLine(CLI::App& app, int argc, char** argv)
         return helpOrRun ? status : UsageErrorStatus;
     }
     return 0;
+}
+
+void ReportCannotWrite(const char* command, const std::string& path)
+{
+    const std::string refusal = ReplaceRefusal(path);
+    std::fprintf(stderr, "rindo-cli %s: cannot write %s%s%s\n", command, path.c_str(), refusal.empty() ? "" : ": ",
+                 refusal.c_str());
 }
 
 } // namespace rindo::cli

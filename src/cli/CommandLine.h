@@ -19,6 +19,10 @@ void OnRun(CLI::App& command, std::function<int()> run);
 CLI::Option* AddChoice(CLI::App& command, const std::string& name, const std::vector<std::string>& names,
                        std::function<void(int)> chosen, const std::string& description);
 
+// The one line on stderr for an output file that was not written, with the
+// reason when the file was refused before writing (a folder or a device, say).
+void ReportCannotWrite(const char* command, const std::string& path);
+
 // Parses the arguments and runs the chosen command. The exit status is 0 after
 // help or success, 1 when the command failed, and 2, after one line on stderr
 // naming the command, when the arguments are refused.

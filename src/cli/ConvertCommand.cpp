@@ -7,7 +7,6 @@
 #include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +31,7 @@ int Convert(const TConvertArguments& a)
     if (!header)
         return 1;
     if (!SaveToFile(puzzle, a.output, a.type.value_or(header->Type))) {
-        std::fprintf(stderr, "rindo-cli convert: cannot write %s\n", a.output.c_str());
+        ReportCannotWrite("convert", a.output);
         return 1;
     }
     return 0;

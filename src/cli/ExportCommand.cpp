@@ -63,7 +63,7 @@ int Export(const TExportArguments& a)
     TRenderer renderer(puzzle, &loader);
     renderer.SetCellSize(a.cell);
     if (!WritePicture(renderer, *format, a.bits, a.output)) {
-        std::fprintf(stderr, "rindo-cli export: cannot write %s\n", a.output.c_str());
+        ReportCannotWrite("export", a.output);
         return 1;
     }
     return 0;

@@ -100,7 +100,7 @@ int Fill(const TFillArguments& a)
     const double seconds = Seconds(start);
     WriteBestFill(puzzle, *gdb, result);
     if (!SaveToFile(puzzle, a.output, ftPuzzle)) {
-        std::fprintf(stderr, "rindo-cli fill: cannot write %s\n", a.output.c_str());
+        ReportCannotWrite("fill", a.output);
         return 1;
     }
     std::printf("%s: %zu of %d slots filled in %.3f s (seed %u)\n", OutcomeName(result.outcome), result.best.size(),

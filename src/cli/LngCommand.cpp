@@ -40,7 +40,7 @@ int Compile(const std::string& source, const std::string& target)
         return 1;
     }
     if (!WriteLanguageFile(target, language)) {
-        std::fprintf(stderr, "rindo-cli lng: cannot write %s\n", target.c_str());
+        ReportCannotWrite("lng", target);
         return 1;
     }
     return 0;

@@ -6,7 +6,6 @@
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -31,7 +30,7 @@ int New(const TNewArguments& a)
     puzzle.NewPuzzle(a.width, a.height);
     puzzle.Renumber(-1, -1);
     if (!SaveToFile(puzzle, a.output, ftPuzzle)) {
-        std::fprintf(stderr, "rindo-cli new: cannot write %s\n", a.output.c_str());
+        ReportCannotWrite("new", a.output);
         return 1;
     }
     return 0;

@@ -110,8 +110,7 @@ void THeadwordSearch::WildcardLength(int length, const std::string& pattern)
         ++out_.examined;
         if ((image->Flags(r) & WordDeleted) || !Acceptable(*image, r))
             continue;
-        // A word the matcher gives up on counts as found rather than being lost.
-        if (MatchWildcard(pattern, image->Word(r), query_.anagram) != TWildcardOutcome::NoMatch)
+        if (MatchWildcard(pattern, image->Word(r), query_.anagram))
             Add(*image, r);
     }
     done_ += image->Count();

@@ -1,7 +1,6 @@
 #include "lexicon/WildcardMatch.h"
 
-#include <string>
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 namespace rindo {
@@ -54,6 +53,11 @@ std::vector<TItem> ParseItems(std::string_view pattern)
     return items;
 }
 
+size_t FixedItems(const std::vector<TItem>& items)
+{
+    return size_t(std::count_if(items.begin(), items.end(), [](const TItem& item) { return item.kind != TKind::Star; }));
+}
+
 bool Contains(std::string_view letters, char c)
 {
     return letters.find(c) != std::string_view::npos;
@@ -93,133 +97,87 @@ bool MatchInOrder(const std::vector<TItem>& items, std::string_view word)
     return next[0];
 }
 
-// As an anagram without stars: every item takes a letter of its own, so the word
-// matches when items and letters can be paired off (a perfect bipartite matching).
-bool MatchAnagramPairs(const std::vector<TItem>& items, std::string_view word)
-{
-    const size_t n = items.size();
-    if (n != word.size())
-        return false;
-    auto fits = [&](size_t item, size_t letter) {
-        return items[item].kind == TKind::Any || Contains(items[item].letters, word[letter]);
-    };
-    std::vector<int> owner(n, -1); // letter -> item
-    for (size_t start = 0; start < n; ++start) {
-        // Breadth-first search for an augmenting path from item `start`.
-        std::vector<int> cameFrom(n, -2); // letter -> previous letter on the path (-1: start)
-        std::vector<size_t> queue{start};
-        std::vector<int> viaLetter{-1};
-        int freeLetter = -1;
-        for (size_t q = 0; q < queue.size() && freeLetter < 0; ++q) {
-            for (size_t l = 0; l < n; ++l) {
-                if (cameFrom[l] != -2 || !fits(queue[q], l))
-                    continue;
-                cameFrom[l] = viaLetter[q];
-                if (owner[l] < 0) {
-                    freeLetter = int(l);
-                    break;
-                }
-                queue.push_back(size_t(owner[l]));
-                viaLetter.push_back(int(l));
-            }
-        }
-        if (freeLetter < 0)
-            return false;
-        // Shift the owners along the path back to the start item.
-        for (int l = freeLetter; l >= 0;) {
-            const int prev = cameFrom[size_t(l)];
-            owner[size_t(l)] = prev < 0 ? int(start) : owner[size_t(prev)];
-            l = prev;
-        }
-    }
-    return true;
-}
-
-// As an anagram with stars: the plain search, remembering what failed, within a
-// fixed amount of work.
-class TAnagramSearch {
+// Pairs the set items with distinct letters of the word (Kuhn's augmenting paths);
+// owner[letter] is the item holding it, or -1.
+class TSetPairing {
 public:
-    explicit TAnagramSearch(const std::vector<TItem>& items) : items_(items) {}
-
-    TWildcardOutcome Run(std::string_view word)
+    TSetPairing(const std::vector<const TItem*>& sets, std::string_view word)
+        : sets_(sets), word_(word), owner_(word.size(), -1)
     {
-        const bool found = Match(0, std::string(word));
-        if (gaveUp_)
-            return TWildcardOutcome::GaveUp;
-        return found ? TWildcardOutcome::Match : TWildcardOutcome::NoMatch;
+    }
+
+    bool PairAll()
+    {
+        for (size_t item = 0; item < sets_.size(); ++item) {
+            visited_.assign(word_.size(), false);
+            if (!Place(item))
+                return false;
+        }
+        return true;
     }
 
 private:
-    static constexpr long WorkLimit = 200000;
-    static constexpr size_t DepthLimit = 1024;
-
-    bool Match(size_t pi, const std::string& rest)
+    // Gives item a letter, moving earlier items to other letters where needed.
+    bool Place(size_t item)
     {
-        if (gaveUp_ || ++work_ > WorkLimit || pi > DepthLimit) {
-            gaveUp_ = true;
-            return false;
+        for (size_t letter = 0; letter < word_.size(); ++letter) {
+            if (visited_[letter] || !Contains(sets_[item]->letters, word_[letter]))
+                continue;
+            visited_[letter] = true;
+            if (owner_[letter] < 0 || Place(size_t(owner_[letter]))) {
+                owner_[letter] = int(item);
+                return true;
+            }
         }
-        const size_t n = items_.size();
-        if (pi == n)
-            return rest.empty();
-        const TItem& item = items_[pi];
-        const bool last = pi + 1 == n;
-        if (rest.empty())
-            return item.kind == TKind::Star && StarAtEndOfWord(item, last);
-        std::string key = std::to_string(pi) + ':' + rest;
-        if (failed_.count(key))
-            return false;
-        bool found = false;
-        if (item.kind == TKind::Star) {
-            found = last ? item.lastPlain : false;
-            for (size_t k = 0; !found && k < rest.size(); ++k)
-                found = Match(pi + 1, rest.substr(k));
-        } else {
-            for (size_t i = 0; !found && i < rest.size(); ++i)
-                if (item.kind == TKind::Any || Contains(item.letters, rest[i]))
-                    found = Match(pi + 1, rest.substr(0, i) + rest.substr(i + 1));
-        }
-        if (!found && !gaveUp_)
-            failed_.insert(std::move(key));
-        return found;
+        return false;
     }
 
-    const std::vector<TItem>& items_;
-    long work_ = 0;
-    bool gaveUp_ = false;
-    std::unordered_set<std::string> failed_;
+    const std::vector<const TItem*>& sets_;
+    std::string_view word_;
+    std::vector<int> owner_;
+    std::vector<bool> visited_;
 };
+
+// Whether the stars can take `spare` letters between them. Only a final run that
+// is exactly one bare "*" may take none, and a run ending in a bracketed star can
+// never end the pattern; runs before it take any number.
+bool StarsTake(const std::vector<TItem>& items, size_t spare)
+{
+    if (FixedItems(items) == items.size())
+        return spare == 0;
+    const TItem& end = items.back();
+    if (end.kind != TKind::Star || StarAtEndOfWord(end, true))
+        return true;
+    return end.lastPlain && spare > 0;
+}
+
+// As an anagram: a question of letter counts. "?" items take any letter, so the
+// word matches when the set items can be given distinct letters and the stars
+// can take the rest.
+bool MatchAnagram(const std::vector<TItem>& items, std::string_view word, size_t fixed)
+{
+    std::vector<const TItem*> sets;
+    for (const TItem& item : items)
+        if (item.kind == TKind::Set)
+            sets.push_back(&item);
+    return StarsTake(items, word.size() - fixed) && TSetPairing(sets, word).PairAll();
+}
 
 } // namespace
 
-TWildcardOutcome MatchWildcard(std::string_view pattern, std::string_view word, bool anagram)
+bool MatchWildcard(std::string_view pattern, std::string_view word, bool anagram)
 {
     const std::vector<TItem> items = ParseItems(pattern);
-    bool stars = false;
-    size_t fixed = 0;
-    for (const TItem& item : items) {
-        stars = stars || item.kind == TKind::Star;
-        fixed += item.kind != TKind::Star;
-    }
+    const size_t fixed = FixedItems(items);
     // Every item but a star takes exactly one letter.
     if (fixed > word.size())
-        return TWildcardOutcome::NoMatch;
-    bool found;
-    if (!anagram)
-        found = MatchInOrder(items, word);
-    else if (!stars)
-        found = MatchAnagramPairs(items, word);
-    else
-        return TAnagramSearch(items).Run(word);
-    return found ? TWildcardOutcome::Match : TWildcardOutcome::NoMatch;
+        return false;
+    return anagram ? MatchAnagram(items, word, fixed) : MatchInOrder(items, word);
 }
 
 int CountFixedItems(std::string_view pattern)
 {
-    int n = 0;
-    for (const TItem& item : ParseItems(pattern))
-        n += item.kind != TKind::Star;
-    return n;
+    return int(FixedItems(ParseItems(pattern)));
 }
 
 } // namespace rindo

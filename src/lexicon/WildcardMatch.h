@@ -6,16 +6,10 @@
 
 namespace rindo {
 
-enum class TWildcardOutcome {
-    NoMatch,
-    Match,
-    // The anagram search with "*" grew beyond a fixed amount of work. The caller
-    // counts such a word as a match rather than hang on it.
-    GaveUp,
-};
-
-// Letters are compared byte for byte.
-TWildcardOutcome MatchWildcard(std::string_view pattern, std::string_view word, bool anagram);
+// Letters are compared byte for byte. As an anagram, the order of the word's
+// letters does not count: every item but "*" takes a letter of its own, and the
+// stars take whatever is left.
+bool MatchWildcard(std::string_view pattern, std::string_view word, bool anagram);
 
 // Number of items of the pattern that are not "*" (a bracketed set counts once).
 int CountFixedItems(std::string_view pattern);

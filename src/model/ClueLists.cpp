@@ -59,9 +59,18 @@ std::string WordEntry(const std::string& gridWord, const std::string& definition
     return LengthLabel(gridWord.size()) + "|" + word;
 }
 
+// Word-list entries are "length label|word": by length, then alphabetically.
+bool EntryLess(const std::string& a, const std::string& b)
+{
+    const size_t labelA = a.find('|'), labelB = b.find('|');
+    if (const int byLength = a.compare(0, labelA, b, 0, labelB); byLength != 0)
+        return byLength < 0;
+    return AlphabeticalLess(std::string_view(a).substr(labelA + 1), std::string_view(b).substr(labelB + 1));
+}
+
 void AddSorted(std::vector<std::string>& list, std::string entry)
 {
-    list.insert(std::upper_bound(list.begin(), list.end(), entry), std::move(entry));
+    list.insert(std::upper_bound(list.begin(), list.end(), entry, EntryLess), std::move(entry));
 }
 
 std::string WithoutLabel(const std::string& entry)

@@ -1,7 +1,13 @@
 #include "base/LetterTables.h"
 
+#include "../support/HungarianLetters.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace rindo;
 
@@ -74,4 +80,21 @@ TEST(LetterTables, LetterStringsAreCutTo200)
     EXPECT_EQ(LetterStrings().LowerLetters.size(), 200u);
     EXPECT_EQ(LetterStrings().UpperLetters.size(), 200u);
     EXPECT_EQ(ToUpperLetters("az"), "Az"); // z lay beyond the cut
+}
+
+TEST(LetterTables, AlphabeticalOrderFollowsTheAlphabetNotTheBytes)
+{
+    SetLetterStrings(test::HungarianLetters());
+    // Case folded, accented letters where the alphabet puts them, other bytes
+    // after every letter, and case alone deciding last.
+    std::vector<std::string> sorted;
+    for (const char* word : {"A", "a", "AZ", "ÁG", "ág", "Beka", "bo", "É", "ÖRS", "Örs", "őr", "ZZ", "1", "Ä"})
+        sorted.push_back(test::H(word));
+    for (size_t i = 0; i < sorted.size(); ++i)
+        for (size_t j = 0; j < sorted.size(); ++j)
+            EXPECT_EQ(AlphabeticalLess(sorted[i], sorted[j]), i < j) << i << " / " << j;
+
+    std::vector<std::string> words = {"RA", "alma", test::H("ÁG"), "Beka", "AZ"};
+    std::sort(words.begin(), words.end(), AlphabeticalLess);
+    EXPECT_EQ(words, (std::vector<std::string>{"alma", "AZ", test::H("ÁG"), "Beka", "RA"}));
 }

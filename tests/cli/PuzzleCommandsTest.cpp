@@ -1,6 +1,8 @@
 // rindo-cli new, info and convert, run as a separate program.
 #include "base/Scramble.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -213,6 +215,18 @@ TEST(CliPuzzleCommands, FailuresExitWithStatusAndOneLine)
             EXPECT_FALSE(QFile::exists(c.Unwritten));
         }
     }
+}
+
+TEST(CliPuzzleCommands, OutputThatIsNoRegularFileIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const CliRun run = Cli({"new", "5", "5", "-o", folder});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST(CliPuzzleCommands, SummaryShowsSizeAndGrid)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace {
 
 // The matcher written the plain recursive way, step by step as the rules read;
 // only usable on short inputs.
-bool Reference(const std::string& pattern, const std::string& word, bool anagram)
+bool InOrder(const std::string& pattern, const std::string& word)
 {
     if (pattern == "*")
         return true;
@@ -28,23 +30,29 @@ bool Reference(const std::string& pattern, const std::string& word, bool anagram
     const char kind = item.empty() ? '\0' : item[0];
     if (kind == '*') {
         for (size_t k = 0; k < word.size(); ++k)
-            if (Reference(rest, word.substr(k), anagram))
+            if (InOrder(rest, word.substr(k)))
                 return true;
         return false;
     }
-    const bool any = kind == '?';
+    return (kind == '?' || item.find(word[0]) != std::string::npos) && InOrder(rest, word.substr(1));
+}
+
+// An anagram by brute force: some arrangement of the word's letters matches in order.
+bool Reference(const std::string& pattern, std::string word, bool anagram)
+{
     if (!anagram)
-        return (any || item.find(word[0]) != std::string::npos) && Reference(rest, word.substr(1), anagram);
-    for (size_t i = 0; i < word.size(); ++i)
-        if ((any || item.find(word[i]) != std::string::npos) &&
-            Reference(rest, word.substr(0, i) + word.substr(i + 1), anagram))
+        return InOrder(pattern, word);
+    std::sort(word.begin(), word.end());
+    do {
+        if (InOrder(pattern, word))
             return true;
+    } while (std::next_permutation(word.begin(), word.end()));
     return false;
 }
 
 bool Matches(const std::string& pattern, const std::string& word, bool anagram = false)
 {
-    return MatchWildcard(pattern, word, anagram) == TWildcardOutcome::Match;
+    return MatchWildcard(pattern, word, anagram);
 }
 
 } // namespace
@@ -65,7 +73,9 @@ TEST(WildcardMatch, StarsSetsAndAnagrams)
         {"LAMA", "ALMA", true, true},     {"LAMA", "ALMA", false, false}, {"LAMA", "ALMAK", true, false},
         {"L?MA", "ALMA", true, true},     {"[BL]AMA", "ALMA", true, true}, {"AA?", "ABA", true, true},
         {"AAA", "ABA", true, false},      {"M*", "ALMA", true, true},     {"", "", false, true},
-        {"A", "", false, false},          {"", "A", true, false},
+        {"A", "", false, false},          {"", "A", true, false},         {"*A", "AB", true, true},
+        {"A*", "A", true, true},          {"A**", "A", true, false},      {"A[*]", "AB", true, false},
+        {"?*Q", "QZZ", true, true},       {"?*Q", "ZZZ", true, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Matches(c.pattern, c.word, c.anagram), c.match) << c.pattern << " " << c.word << " " << c.anagram;
@@ -73,13 +83,14 @@ TEST(WildcardMatch, StarsSetsAndAnagrams)
     EXPECT_EQ(CountFixedItems("***"), 0);
 }
 
-TEST(WildcardMatch, AgreesWithThePlainRecursion)
+TEST(WildcardMatch, AgreesWithBruteForce)
 {
-    std::mt19937 random(99);
-    const char* items[] = {"A", "B", "?", "*", "*", "[AB]", "[*A]", "[?]", "[]", "C"};
+    const unsigned seed = 99;
+    std::mt19937 random(seed);
+    const char* items[] = {"A", "B", "?", "*", "*", "[AB]", "[*A]", "[?]", "[]", "C", "[BC]"};
     for (int round = 0; round < 20000; ++round) {
         std::string pattern, word;
-        const size_t itemCount = random() % 6;
+        const size_t itemCount = random() % 7;
         for (size_t i = 0; i < itemCount; ++i)
             pattern += items[random() % std::size(items)];
         if (random() % 10 == 0)
@@ -88,26 +99,40 @@ TEST(WildcardMatch, AgreesWithThePlainRecursion)
         for (size_t i = 0; i < letters; ++i)
             word += "ABC"[random() % 3];
         const bool anagram = random() % 2 == 0;
-        const TWildcardOutcome got = MatchWildcard(pattern, word, anagram);
-        ASSERT_NE(got, TWildcardOutcome::GaveUp) << pattern << " " << word;
-        ASSERT_EQ(got == TWildcardOutcome::Match, Reference(pattern, word, anagram))
-            << pattern << " " << word << " " << anagram;
+        ASSERT_EQ(Matches(pattern, word, anagram), Reference(pattern, word, anagram))
+            << pattern << " " << word << " anagram " << anagram << " (seed " << seed << ", round " << round << ")";
     }
 }
 
-TEST(WildcardMatch, HugeSearchesGiveUpInsteadOfHanging)
+TEST(WildcardMatch, AnagramsWithStarsAreExactOnLongWords)
 {
-    // Deep and wide: every way of taking letters out of a long word, with stars.
+    const std::string missingQ = "MEGSZENTSEGTELENITHETETLENSEG";
+    ASSERT_EQ(missingQ.size(), 29u);
+    const std::string pattern = "?*?*?*?*?*?*?*?*Q";
+    EXPECT_FALSE(Matches(pattern, missingQ, true));
+    EXPECT_TRUE(Matches(pattern, "Q" + missingQ.substr(1), true));
+    EXPECT_FALSE(Matches("*QQ*", "Q" + missingQ.substr(1), true));
+
+    // Deep and wide for a search that tries every way of taking letters out.
+    const auto start = std::chrono::steady_clock::now();
     const std::string word(120, 'A');
-    std::string pattern;
+    std::string wide;
     for (int i = 0; i < 60; ++i)
-        pattern += "?*";
-    pattern += "B";
-    EXPECT_NE(MatchWildcard(pattern, word, true), TWildcardOutcome::Match);
+        wide += "?*";
+    EXPECT_FALSE(Matches(wide + "B", word, true));
+    EXPECT_TRUE(Matches(wide + "A", word, true));
+    EXPECT_TRUE(Matches(std::string(100, 'A') + "*", word, true));
+    EXPECT_FALSE(Matches(std::string(100, 'A') + "*B", word, true));
+    EXPECT_TRUE(Matches(std::string(100, '?') + "[AB]*", word, true));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(WildcardMatch, LongPatternsStayCheap)
+{
     // Long star runs cost nothing extra.
     EXPECT_TRUE(Matches(std::string(100000, '*') + "A", "BA"));
     EXPECT_FALSE(Matches(std::string(100000, '*') + "A", "AB"));
-    // Anagrams without stars are decided exactly, however many letters repeat.
+    // Anagrams are decided exactly, however many letters repeat.
     EXPECT_TRUE(Matches(std::string(200, 'A') + "B", "B" + std::string(200, 'A'), true));
     EXPECT_FALSE(Matches(std::string(200, 'A') + "B", std::string(200, 'A') + "C", true));
 }

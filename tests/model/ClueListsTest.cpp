@@ -92,7 +92,7 @@ TEST_F(ClueLists, NumberedItalianAndWordLists)
     r().WordListCapitals = 1;
     r().WordListExtra = " kutya  \xE1g macska ";
     r().BuildClueLists();
-    EXPECT_EQ(r().WordList, (Lines{"2|LM", "2|MONO", "2|\xC1G", "5|KUTYA", "6|MACSKA"}));
+    EXPECT_EQ(r().WordList, (Lines{"2|\xC1G", "2|LM", "2|MONO", "5|KUTYA", "6|MACSKA"}));
     EXPECT_FALSE(r().WordListKeepSorted);
 }
 
@@ -161,6 +161,15 @@ TEST_F(ClueLists, ShufflesAreRepeatable)
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end(), [](const std::string& a, const std::string& b) {
         return std::stoi(a) < std::stoi(b);
     }));
+}
+
+TEST_F(ClueLists, WordListIsAlphabeticalWithinEachLength)
+{
+    r().TypeWordList = 1;
+    r().WordListSorted = 1;
+    r().WordListExtra = "RA alma \xC1G Beka AZ \xE1g ALMA";
+    r().BuildClueLists();
+    EXPECT_EQ(r().WordList, (Lines{"2|AZ", "2|\xC1G", "2|\xE1g", "2|RA", "4|ALMA", "4|alma", "4|Beka"}));
 }
 
 TEST_F(ClueLists, ShuffleOfAnEmptyListIsHarmless)
