@@ -7,10 +7,11 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   libcli11-dev
   libjpeg-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
-  xvfb xauth
+  xvfb xauth openbox xdotool wmctrl hyperfine
   mythes-hu wordnet-base python3
 )
 

@@ -128,13 +128,25 @@ void AboutBox::showSplash(const std::string& status)
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     canvasLabel->setPixmap(QPixmap::fromImage(canvas_));
+    splash_ = true;
     show();
     repaint();
+}
+
+void AboutBox::waitSplash(int milliseconds)
+{
+    if (dismissed_)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    connect(this, &AboutBox::splashDismissed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void AboutBox::becomeDialog()
 {
     hide();
+    splash_ = false;
     const int w = width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(w, DialogHeight);
@@ -155,8 +167,21 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void AboutBox::mousePressEvent(QMouseEvent* event)
+{
+    if (!splash_)
+        return QDialog::mousePressEvent(event);
+    dismissed_ = true;
+    emit splashDismissed();
+}
+
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
+    if (splash_) {
+        dismissed_ = true;
+        emit splashDismissed();
+        return;
+    }
     if (event->key() != Qt::Key_Escape)
         return QDialog::keyPressEvent(event);
     if (running_)

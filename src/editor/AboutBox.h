@@ -23,6 +23,9 @@ public:
     void applyCaptions(const std::vector<std::string>& captions);
     // The splash: the status text and a frame around the whole box.
     void showSplash(const std::string& status);
+    // Waits while the splash shows; a click or key press on it ends this wait
+    // and every later one.
+    void waitSplash(int milliseconds);
     // From splash to dialog: a dialog frame, room for the two free texts.
     void becomeDialog();
     void runCredits();
@@ -38,8 +41,12 @@ public:
     QLabel* freeTextLabel2;
     QPushButton* okButton;
 
+signals:
+    void splashDismissed();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,6 +59,8 @@ private:
     QImage canvas_;
     TFont creditFont_; // the font of the credit line being drawn
     bool running_ = false;
+    bool splash_ = false;
+    bool dismissed_ = false;
 };
 
 // Waits the given time while pending window messages run.

@@ -8,31 +8,20 @@
 #include "editor/Glyphs.h"
 #include "editor/MainWindow.h"
 #include "editor/QtDialogs.h"
+#include "editor/StartupOptions.h"
 #include "editor/ToolPalette.h"
+#include "editor/Translations.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace rindo {
-
-namespace {
-
-std::vector<std::string> CommandLine(const QApplication& app)
-{
-    std::vector<std::string> arguments;
-    const QStringList all = app.arguments();
-    for (qsizetype i = 1; i < all.size(); ++i)
-        arguments.push_back(QFile::encodeName(all[i]).toStdString());
-    return arguments;
-}
-
-} // namespace
 
 int RunEditor(QApplication& app)
 {
@@ -45,13 +34,23 @@ int RunEditor(QApplication& app)
     if (language.Messages.size() > noMoreLexicons)
         language.Messages[noMoreLexicons] += " 5";
     ApplyLanguage(language);
+    InstallTranslations(app, LanguageNamedBy(language.Captions),
+                        QString::fromStdString(folders.Data) + QStringLiteral("translations"));
 
     LoadIconResources();
     QApplication::setWindowIcon(NamedIcon("view-full"));
+    const TStartupOptions options = ParseStartupOptions(app.arguments());
+    if (options.help) {
+        std::fputs(qPrintable(StartupHelpText()), stdout);
+        return 0;
+    }
+
     QtDialogs dialogs;
     Editor editor(dialogs);
-    editor.aboutBox->showSplash(LanguageText(Text::Starting));
-    WaitProcessingEvents(1000);
+    if (options.splash) {
+        editor.aboutBox->showSplash(LanguageText(Text::Starting));
+        editor.aboutBox->waitSplash(1000);
+    }
     editor.applyCaptions(language.Captions);
     if (!languageRead) {
         QApplication::beep();
@@ -59,11 +58,13 @@ int RunEditor(QApplication& app)
                              QStringLiteral("ENG: Can\u00B4t load the language file!"));
         return 1;
     }
-    editor.aboutBox->repaint();
-    WaitProcessingEvents(3000);
+    if (options.splash) {
+        editor.aboutBox->repaint();
+        editor.aboutBox->waitSplash(3000);
+    }
 
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
-    editor.start(CommandLine(app), *store, editor.mainWindow->screenSize());
+    editor.start(options.arguments, *store, editor.mainWindow->screenSize());
     editor.palette->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();

@@ -1,0 +1,24 @@
+// The editor's command line: an optional puzzle or style file and the option
+// that skips the splash screen. Unknown options are ignored like any other
+// parameter the program does not use.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace rindo {
+
+struct TStartupOptions {
+    bool splash = true;
+    bool help = false;
+    std::vector<std::string> arguments; // the parameters that are not options, as file-system bytes
+};
+
+// arguments starts with the program's name.
+TStartupOptions ParseStartupOptions(const QStringList& arguments);
+// The --help text, in the interface language when a translation is installed.
+QString StartupHelpText();
+
+} // namespace rindo
