@@ -11,7 +11,7 @@ packages=(
   libcli11-dev
   libjpeg-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
-  xvfb xauth openbox xdotool wmctrl hyperfine
+  xvfb xauth openbox xdotool wmctrl x11-utils hyperfine
   mythes-hu wordnet-base python3
 )
 

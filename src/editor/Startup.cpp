@@ -68,7 +68,10 @@ int RunEditor(QApplication& app)
     editor.palette->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
-    QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, &QApplication::quit);
+    // The main window has asked about saving; the palette and the other windows,
+    // which refuse to close by themselves, must not hold the program back.
+    QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
     app.setQuitOnLastWindowClosed(false);
     const int result = app.exec();
     WriteWindowPositions(*store, editor.placedWindows());

@@ -1,0 +1,83 @@
+"""A real X desktop for tests of the running editor: Xvfb, optionally the
+openbox window manager, a private home (so the settings start empty), and
+xdotool/wmctrl to act as the user."""
+import os
+import subprocess
+import tempfile
+import time
+
+
+class Desktop:
+    def __init__(self, window_manager=True, size="1600x1000x24"):
+        self.window_manager = window_manager
+        self.size = size
+        self.processes = []
+
+    def __enter__(self):
+        self.home = tempfile.TemporaryDirectory()
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size, "-nolisten", "tcp"],
+                                pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            display = pipe.readline().strip()
+        self.processes.append(xvfb)
+        self.env = dict(os.environ, DISPLAY=":" + display, HOME=self.home.name,
+                        XDG_CONFIG_HOME=os.path.join(self.home.name, ".config"),
+                        XDG_RUNTIME_DIR=self.home.name, QT_QPA_PLATFORM="xcb")
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.wait_for(lambda: self.tool("wmctrl", "-m", check=False).returncode == 0, "window manager")
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        self.home.cleanup()
+
+    def start(self, *command):
+        process = subprocess.Popen(list(command), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def tool(self, *command, check=True):
+        return subprocess.run(list(command), env=self.env, capture_output=True, text=True, check=check)
+
+    @staticmethod
+    def wait_for(condition, what, timeout=20.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            result = condition()
+            if result:
+                return result
+            time.sleep(0.1)
+        raise AssertionError("timed out waiting for " + what)
+
+    def window(self, name):
+        """The id of the first visible window whose title contains name."""
+        def find():
+            found = self.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
+            return found[0] if found else None
+        return self.wait_for(find, "window " + repr(name))
+
+    def gone(self, window_id):
+        return self.tool("xdotool", "getwindowname", window_id, check=False).returncode != 0
+
+    def activate(self, window_id):
+        self.tool("xdotool", "windowactivate", "--sync", window_id)
+
+    def keys(self, *keys):
+        self.tool("xdotool", "key", "--delay", "60", *keys)
+
+    def frame(self, window_id):
+        """Left and top of the window's frame (title bar included) on the screen."""
+        geometry = self.tool("xdotool", "getwindowgeometry", "--shell", window_id).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        left, top = int(values["X"]), int(values["Y"])
+        extents = self.tool("xprop", "-id", window_id, "_NET_FRAME_EXTENTS", check=False).stdout
+        if "=" in extents:
+            l, _, t, _ = (int(v) for v in extents.split("=")[1].split(","))
+            left, top = left - l, top - t
+        return left, top
