@@ -60,13 +60,15 @@ void Editor::start(const std::vector<std::string>& arguments, QSettings& store, 
     mainWindow->move(0, 0);
     ReadWindowPositions(store, placedWindows(), screen);
     aboutBox->becomeDialog();
-    PullBackOffScreen(QApplication::topLevelWidgets(), screen);
     mainWindow->recreateGridView();
     rindo.Renumber(-1, -1);
     openCommandLineFile(arguments);
     palette->onZoomClicked(palette->zoomInButton);
     palette->onSymmetryClicked(palette->noSymmetryButton);
     palette->onViewModeClicked(palette->fullViewButton);
+    // Once the main window has its size for the puzzle.
+    PullBackOffScreen(QApplication::topLevelWidgets(), screen);
+    PullBackOnceFramed({mainWindow.get(), palette.get(), newPuzzleDialog.get()}, screen);
 }
 
 void Editor::openCommandLineFile(const std::vector<std::string>& arguments)

@@ -40,7 +40,14 @@ std::unique_ptr<QSettings> OpenSettingsStore();
 void ReadWindowPositions(QSettings& store, const TPlacedWindows& windows, QSize screen);
 // Nothing is written when the store cannot be written.
 void WriteWindowPositions(QSettings& store, const TPlacedWindows& windows);
-// A window whose left or top lies at or beyond the screen's edge goes back to 0 there.
+// Positions are those of the window frames, as Qt's pos() and move() take them,
+// in both directions. A window whose left or top lies at or beyond the edge of
+// the screen goes back to 0 there, and every window is then moved as little as
+// needed to lie whole on the screen that holds its corner (the primary screen
+// when none does), so its title bar can always be reached.
 void PullBackOffScreen(const QList<QWidget*>& windows, QSize screen);
+// The same again for each window once it is shown and its frame (unknown
+// before a window manager has framed it) is known.
+void PullBackOnceFramed(const QList<QWidget*>& windows, QSize screen);
 
 } // namespace rindo

@@ -72,12 +72,14 @@ class Desktop:
         self.tool("xdotool", "key", "--delay", "60", *keys)
 
     def frame(self, window_id):
-        """Left and top of the window's frame (title bar included) on the screen."""
-        geometry = self.tool("xdotool", "getwindowgeometry", "--shell", window_id).stdout
-        values = dict(line.split("=") for line in geometry.split())
-        left, top = int(values["X"]), int(values["Y"])
+        """Left, top, width and height of the window's frame (title bar and
+        borders included) on the screen."""
+        info = self.tool("xwininfo", "-id", window_id).stdout
+        values = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in info.splitlines())}
+        left, top = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        width, height = int(values["Width"]), int(values["Height"])
         extents = self.tool("xprop", "-id", window_id, "_NET_FRAME_EXTENTS", check=False).stdout
         if "=" in extents:
-            l, _, t, _ = (int(v) for v in extents.split("=")[1].split(","))
-            left, top = left - l, top - t
-        return left, top
+            l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
+            left, top, width, height = left - l, top - t, width + l + r, height + t + b
+        return left, top, width, height

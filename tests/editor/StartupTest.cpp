@@ -80,6 +80,55 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
     store->endGroup();
 }
 
+TEST_F(StartupTest, ASaveAndRestoreCycleBringsEveryWindowBackToItsPlace)
+{
+    StartWith({});
+    main().move(70, 50);
+    palette().move(300, 120);
+    editor->newPuzzleDialog->move(20, 40);
+    QApplication::processEvents();
+    const QPoint placed[] = {main().pos(), palette().pos(), editor->newPuzzleDialog->pos()};
+    WriteWindowPositions(*store, editor->placedWindows());
+
+    for (int run = 0; run < 3; ++run) {
+        editor->mainWindow->hide();
+        editor = std::make_unique<Editor>(dialogs);
+        editor->applyCaptions(Hungarian().Captions);
+        StartWith({});
+        EXPECT_EQ(main().pos(), placed[0]) << "run " << run;
+        EXPECT_EQ(palette().pos(), placed[1]) << "run " << run;
+        EXPECT_EQ(editor->newPuzzleDialog->pos(), placed[2]) << "run " << run;
+        WriteWindowPositions(*store, editor->placedWindows());
+    }
+}
+
+TEST_F(StartupTest, ARestoredWindowLiesWholeOnTheScreen)
+{
+    const QSize screen = main().screenSize();
+    const QSize size = palette().frameGeometry().size();
+    struct Case {
+        QPoint saved;
+        QPoint restored;
+    };
+    const Case cases[] = {
+        {{25, 30}, {25, 30}},                                                    // on the screen: kept
+        {{screen.width() + 500, 30}, {0, 30}},                                   // saved on a larger screen
+        {{40, -300}, {40, 0}},                                                   // title bar above the screen
+        {{-120, 10}, {0, 10}},                                                   // hanging out on the left
+        {{screen.width() - 10, 10}, {screen.width() - size.width(), 10}},        // hanging out on the right
+        {{10, screen.height() - 5}, {10, screen.height() - size.height()}},      // hanging out at the bottom
+    };
+    for (const Case& c : cases) {
+        store->setValue("Settings/FToolLeft", c.saved.x());
+        store->setValue("Settings/FToolTop", c.saved.y());
+        editor->mainWindow->hide();
+        editor = std::make_unique<Editor>(dialogs);
+        editor->applyCaptions(Hungarian().Captions);
+        StartWith({});
+        EXPECT_EQ(palette().pos(), c.restored) << c.saved.x() << "," << c.saved.y();
+    }
+}
+
 TEST_F(StartupTest, EscapeStopsTheCreditsAndBringsTheAboutBoxBack)
 {
     StartWith({});
