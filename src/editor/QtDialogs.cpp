@@ -7,54 +7,67 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 
 namespace rindo {
 
 namespace {
 
-// Patterns in both cases: puzzles made on other systems often carry upper-case extensions.
-QString BothCases(const QString& patterns)
-{
-    QStringList all;
-    for (const QString& p : patterns.split(';', Qt::SkipEmptyParts)) {
-        all << p;
-        if (p.toUpper() != p)
-            all << p.toUpper();
-    }
-    return all.join(' ');
-}
+constexpr const char* LastFolderValue = "Dialogs/LastFolder";
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save)
+// A pattern that matches its letters in either case ("*.kvw" -> "*.[kK][vV][wW]"):
+// puzzles made on other systems often carry upper-case extensions.
+QString AnyCase(const QString& pattern)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(request.Filter).split(";;"));
-    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    QString any;
+    for (const QChar c : pattern)
+        any += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+    return any;
 }
 
 } // namespace
 
-QString QtNameFilters(const std::string& filter)
+QStringList QtNameFilters(const std::string& filter)
 {
     const QStringList parts = FromCp1250(filter).split('|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + " (" + BothCases(parts[i + 1]) + ")";
-    return filters.join(";;");
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            patterns << AnyCase(p);
+        filters << parts[i] + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
 }
 
-QtDialogs::QtDialogs()
+QtDialogs::QtDialogs(QSettings& store) : store_(store)
 {
     // The colour dialog starts with white and fifteen slots of one muted teal.
     QColorDialog::setCustomColor(0, QColor(255, 255, 255));
     for (int i = 1; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QtColor(0x808022));
+}
+
+std::optional<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The descriptions of the language file already name their patterns; the
+    // dialog shows them as they are and keeps the any-case patterns to itself.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(QtNameFilters(request.Filter));
+    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+    if (const QString folder = store_.value(LastFolderValue).toString(); QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().first();
+    store_.setValue(LastFolderValue, QFileInfo(chosen).absolutePath());
+    return QFile::encodeName(chosen).toStdString();
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }

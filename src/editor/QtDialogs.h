@@ -3,16 +3,21 @@
 
 #include "editor/Dialogs.h"
 
-#include <QString>
+#include <QStringList>
+
+class QSettings;
 
 namespace rindo {
 
-// "description|patterns|…" as a Qt name filter list ("description (patterns);;…").
-QString QtNameFilters(const std::string& filter);
+// "description|patterns|…" as Qt name filters, one "description (patterns)"
+// each, every pattern matching its letters in either case.
+QStringList QtNameFilters(const std::string& filter);
 
 class QtDialogs : public Dialogs {
 public:
-    QtDialogs();
+    // The file dialogs open in the folder of the file last opened or saved,
+    // which the store keeps between runs.
+    explicit QtDialogs(QSettings& store);
 
     void Beep() override;
     void Message(QWidget* parent, const std::string& text, const std::string& caption) override;
@@ -20,6 +25,11 @@ public:
     std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
+
+private:
+    std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save);
+
+    QSettings& store_;
 };
 
 } // namespace rindo

@@ -45,7 +45,8 @@ int RunEditor(QApplication& app)
         return 0;
     }
 
-    QtDialogs dialogs;
+    const std::unique_ptr<QSettings> store = OpenSettingsStore();
+    QtDialogs dialogs(*store);
     Editor editor(dialogs);
     if (options.splash) {
         editor.aboutBox->showSplash(LanguageText(Text::Starting));
@@ -63,7 +64,6 @@ int RunEditor(QApplication& app)
         editor.aboutBox->waitSplash(3000);
     }
 
-    const std::unique_ptr<QSettings> store = OpenSettingsStore();
     editor.start(options.arguments, *store, editor.mainWindow->screenSize());
     editor.palette->show();
     editor.mainWindow->show();
