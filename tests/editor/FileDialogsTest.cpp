@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +61,15 @@ QStringList ListedFiles(const QFileDialog& dialog, int expected)
     return names;
 }
 
+// The shown file dialog also when the offscreen platform has not made it the active modal window.
+QFileDialog* FindFileDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 class FileDialogsTest : public EditorTest {
 protected:
     // Opens the real dialog for the request; look runs while it is shown, then
@@ -72,15 +82,21 @@ protected:
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || looked)
+            if (!dialog) {
+                dialog = QApplication::activeModalWidget() ? nullptr : FindFileDialog();
+                if (!dialog)
+                    return;
+            }
+            if (looked)
                 return;
             looked = true;
             look(*dialog);
             if (choose.isEmpty()) {
                 dialog->reject();
             } else {
-                dialog->selectFile(dialog->directory().filePath(choose));
-                QMetaObject::invokeMethod(dialog, "accept");
+                // Typed as the user types it: a selection in the list may still change while the folder loads.
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(choose);
+                static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
             }
         });
         timer.start();
