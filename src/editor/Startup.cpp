@@ -9,6 +9,7 @@
 #include "editor/MainWindow.h"
 #include "editor/QtDialogs.h"
 #include "editor/ToolPalette.h"
+#include "editor/WordSearchWindow.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int RunEditor(QApplication& app)
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     editor.start(CommandLine(app), *store, editor.mainWindow->screenSize());
     editor.palette->show();
+    editor.wordSearch->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
     QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, &QApplication::quit);
