@@ -121,7 +121,6 @@ void FillDialog::createControls()
     settingsButton = Named<QPushButton>(this, "BSetting");
     startButton = Named<QPushButton>(this, "BAuto");
     exitButton = Named<QPushButton>(this, "BKilep");
-    settingsButton->setEnabled(bool(st_.openLexiconSettings));
     for (QPushButton* b : {settingsButton, startButton, exitButton})
         b->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
@@ -262,6 +261,12 @@ void FillDialog::keyPressEvent(QKeyEvent* event)
         stopOrClose();
     else
         QDialog::keyPressEvent(event);
+}
+
+void FillDialog::showEvent(QShowEvent* event)
+{
+    setOptionsEnabled(!running_); // the lexicon dialog may have come after this window
+    QDialog::showEvent(event);
 }
 
 void FillDialog::closeEvent(QCloseEvent* event)

@@ -69,7 +69,6 @@ void WordSearchWindow::createControls()
     stopButton = Button(this, "SBStop", s->standardIcon(QStyle::SP_MediaStop));
     stopButton->setEnabled(false);
     settingsButton = Button(this, "SBBeallit", NamedIcon("settings"));
-    settingsButton->setEnabled(bool(st_.openLexiconSettings));
     auto* top = new QHBoxLayout;
     top->addWidget(patternLabel);
     top->addWidget(patternEdit, 1);
@@ -299,6 +298,12 @@ bool WordSearchWindow::resultSelected() const
 int WordSearchWindow::difficulty() const
 {
     return difficultyCombo->currentIndex() < 0 ? 10 : difficultyCombo->currentIndex();
+}
+
+void WordSearchWindow::showEvent(QShowEvent* event)
+{
+    settingsButton->setEnabled(bool(st_.openLexiconSettings));
+    QWidget::showEvent(event);
 }
 
 void WordSearchWindow::closeEvent(QCloseEvent* event)

@@ -72,6 +72,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The lexicon dialog may come after this window: its button follows it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();

@@ -180,3 +180,27 @@ TEST_F(WordSearchWindowTest, AddedAndReplacedEntriesShowInTheNextSearch)
 
 } // namespace
 } // namespace rindo::test
+
+namespace rindo::test {
+namespace {
+
+TEST_F(WordSearchWindowTest, TheSettingsButtonOpensTheLexiconSettingsWhenTheProgramHasThem)
+{
+    QToolButton& settings = *Control<QToolButton>("SBBeallit");
+    EXPECT_FALSE(settings.isEnabled());
+
+    std::vector<QWidget*> parents;
+    editor->state.openLexiconSettings = [&parents](QWidget* parent) { parents.push_back(parent); };
+    window().hide();
+    window().show();
+    ASSERT_TRUE(settings.isEnabled());
+    Grid({"....", "####"});
+    PutCursor(0, 0);
+    Words();
+    settings.click();
+    EXPECT_EQ(parents, std::vector<QWidget*>{&window()});
+    EXPECT_EQ(Words().size(), 3) << "the search runs again with the settings of now";
+}
+
+} // namespace
+} // namespace rindo::test
