@@ -4,6 +4,7 @@
 #include "qt/QtText.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <utility>
 
@@ -11,11 +12,12 @@ namespace rindo {
 
 WordSearchFeed::WordSearchFeed(WordSearchResults& results, QObject* parent) : QObject(parent), results_(results) {}
 
-void WordSearchFeed::postLocked()
+void WordSearchFeed::postLocked(bool urgent)
 {
-    if (posted_)
+    if (posted_ && !(urgent && waiting_))
         return;
     posted_ = true;
+    waiting_ = false;
     QMetaObject::invokeMethod(this, &WordSearchFeed::deliver, Qt::QueuedConnection);
 }
 
@@ -25,7 +27,7 @@ void WordSearchFeed::SearchStarted(const std::string& status)
     dropping_ = false;
     pending_ = TPending{};
     pending_.started = status;
-    postLocked();
+    postLocked(true);
 }
 
 void WordSearchFeed::SearchProgress(int64_t examined, int64_t total)
@@ -37,7 +39,7 @@ void WordSearchFeed::SearchProgress(int64_t examined, int64_t total)
     if (percent == pending_.percent)
         return;
     pending_.percent = percent;
-    postLocked();
+    postLocked(false);
 }
 
 bool WordSearchFeed::ResultFound(const std::string& item)
@@ -46,7 +48,7 @@ bool WordSearchFeed::ResultFound(const std::string& item)
     if (dropping_)
         return true;
     pending_.items.push_back(item);
-    postLocked();
+    postLocked(false);
     return true;
 }
 
@@ -56,7 +58,7 @@ void WordSearchFeed::SearchFinished(const std::string& status, int, bool)
     if (dropping_)
         return;
     pending_.finished = status;
-    postLocked();
+    postLocked(true);
 }
 
 void WordSearchFeed::dropUntilNextStart()
@@ -72,9 +74,19 @@ void WordSearchFeed::deliver()
     TPending batch;
     {
         std::lock_guard lock(mutex_);
+        const bool urgent = pending_.started || pending_.finished;
+        if (!urgent && sinceMerge_.isValid() && sinceMerge_.elapsed() < MergeIntervalMs) {
+            if (!waiting_) {
+                waiting_ = true;
+                QTimer::singleShot(int(MergeIntervalMs - sinceMerge_.elapsed()), this, &WordSearchFeed::deliver);
+            }
+            return;
+        }
         posted_ = false;
+        waiting_ = false;
         batch = std::exchange(pending_, TPending{});
     }
+    sinceMerge_.start();
     if (batch.started) {
         results_.clear();
         emit started(FromCp1250(*batch.started));

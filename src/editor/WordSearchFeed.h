@@ -1,12 +1,15 @@
 // Carries the word search worker's calls to the interface thread. The worker
-// only appends to a pending batch under a lock and, when the batch was empty,
-// posts one call that hands everything gathered so far to the result list in
-// one go: the faster the worker, the larger the batches, and the interface
-// thread never waits for it.
+// only appends to a pending batch under a lock and, when no delivery is on its
+// way, posts one that hands everything gathered so far to the result list in
+// one go. The start and the end of a search are delivered at once; results
+// alone at most every MergeIntervalMs, since each batch is merged into the
+// sorted list: a long search is a few large merges, and the interface thread
+// never waits for the worker.
 #pragma once
 
 #include "fill/AutoSearchThread.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +26,8 @@ class WordSearchResults;
 class WordSearchFeed : public QObject, public TSearchListener {
     Q_OBJECT
 public:
+    static constexpr int MergeIntervalMs = 40;
+
     explicit WordSearchFeed(WordSearchResults& results, QObject* parent = nullptr);
 
     // Worker side.
@@ -49,14 +54,17 @@ private:
         int percent = -1;
         std::optional<std::string> finished;
     };
-    // Posts a delivery unless one is on its way. Called with the lock held.
-    void postLocked();
+    // Posts a delivery unless one is on its way; an urgent one also replaces a
+    // delivery that waits for its merge interval. Called with the lock held.
+    void postLocked(bool urgent);
 
     WordSearchResults& results_;
     std::mutex mutex_;
     TPending pending_;
     bool posted_ = false;
+    bool waiting_ = false; // the posted delivery waits for the merge interval
     bool dropping_ = false;
+    QElapsedTimer sinceMerge_;
 };
 
 } // namespace rindo

@@ -8,34 +8,33 @@
 
 namespace rindo {
 
-namespace {
-
-bool Before(const std::string& a, const std::string& b)
-{
-    return CompareText(a, b) < 0;
-}
-
-} // namespace
-
 int WordSearchResults::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(items_.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant WordSearchResults::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(items_.size()))
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size()))
         return {};
-    const std::string& item = items_[size_t(index.row())];
+    const std::string& item = rows_[size_t(index.row())].item;
     return FromCp1250(item.substr(0, item.find(' ')));
+}
+
+std::vector<std::string> WordSearchResults::items() const
+{
+    std::vector<std::string> items;
+    for (const TRow& row : rows_)
+        items.push_back(row.item);
+    return items;
 }
 
 void WordSearchResults::clear()
 {
-    if (items_.empty())
+    if (rows_.empty())
         return;
     beginResetModel();
-    items_.clear();
+    rows_.clear();
     endResetModel();
 }
 
@@ -43,11 +42,15 @@ void WordSearchResults::addBatch(std::vector<std::string> items)
 {
     if (items.empty())
         return;
-    std::sort(items.begin(), items.end(), Before);
-    const size_t old = items_.size();
-    const bool inOrder = old == 0 || !Before(items.front(), items_.back());
-    beginInsertRows({}, int(old), int(old + items.size() - 1));
-    items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    std::vector<TRow> batch;
+    batch.reserve(items.size());
+    for (std::string& item : items)
+        batch.push_back({TextSortKey(item), std::move(item)});
+    std::sort(batch.begin(), batch.end());
+    const size_t old = rows_.size();
+    const bool inOrder = old == 0 || !(batch.front() < rows_.back());
+    beginInsertRows({}, int(old), int(old + batch.size() - 1));
+    rows_.insert(rows_.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
     endInsertRows();
     if (inOrder)
         return;
@@ -57,13 +60,15 @@ void WordSearchResults::addBatch(std::vector<std::string> items)
     const QModelIndexList persistent = persistentIndexList();
     std::vector<std::string> kept;
     for (const QModelIndex& index : persistent)
-        kept.push_back(items_[size_t(index.row())]);
-    std::inplace_merge(items_.begin(), items_.begin() + ptrdiff_t(old), items_.end(), Before);
+        kept.push_back(rows_[size_t(index.row())].item);
+    std::inplace_merge(rows_.begin(), rows_.begin() + ptrdiff_t(old), rows_.end());
     QModelIndexList moved;
     for (const std::string& item : kept) {
-        const auto at = std::lower_bound(items_.begin(), items_.end(), item, Before);
-        const auto same = std::find(at, items_.end(), item);
-        moved.append(index(int(same - items_.begin())));
+        const TRow probe{TextSortKey(item), {}};
+        auto at = std::lower_bound(rows_.begin(), rows_.end(), probe);
+        while (at->item != item)
+            ++at;
+        moved.append(index(int(at - rows_.begin())));
     }
     changePersistentIndexList(persistent, moved);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -71,10 +76,10 @@ void WordSearchResults::addBatch(std::vector<std::string> items)
 
 void WordSearchResults::removeEntry(std::string_view key)
 {
-    for (size_t row = items_.size(); row-- > 0;)
-        if (ResultEntryKey(items_[row]) == key) {
+    for (size_t row = rows_.size(); row-- > 0;)
+        if (ResultEntryKey(rows_[row].item) == key) {
             beginRemoveRows({}, int(row), int(row));
-            items_.erase(items_.begin() + ptrdiff_t(row));
+            rows_.erase(rows_.begin() + ptrdiff_t(row));
             endRemoveRows();
         }
 }

@@ -24,11 +24,16 @@ public:
     void addBatch(std::vector<std::string> items);
     // Removes every item of the entry that key (ResultEntryKey) names.
     void removeEntry(std::string_view key);
-    const std::string& item(int row) const { return items_[size_t(row)]; }
-    const std::vector<std::string>& items() const { return items_; }
+    const std::string& item(int row) const { return rows_[size_t(row)].item; }
+    std::vector<std::string> items() const;
 
 private:
-    std::vector<std::string> items_;
+    struct TRow {
+        std::string key; // TextSortKey of the item
+        std::string item;
+        bool operator<(const TRow& other) const { return key < other.key; }
+    };
+    std::vector<TRow> rows_;
 };
 
 } // namespace rindo
