@@ -1,57 +1,22 @@
 // The word search window's path from a pattern to the full, sorted result list
 // in its list model: the worker's scan, the hand-over in batches to the
 // interface thread and the merge into the model, over the English WordNet
-// lexicon (about 300,000 index words). The lexicon is built once by
-// tools/build-lexicon.sh --english into $TMPDIR/rindo-bench-search/ and kept.
-#include "base/Folders.h"
-#include "base/LanguageFile.h"
-#include "base/LanguageTexts.h"
+// lexicon (about 300,000 index words).
+#include "EnglishLexicon.h"
 #include "editor/WordSearchFeed.h"
 #include "editor/WordSearchResults.h"
 #include "fill/AutoSearchThread.h"
-#include "lexicon/GDB.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 using namespace rindo;
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string DataFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return (fs::path(tmp && *tmp ? tmp : "/tmp") / "rindo-bench-search").string() + "/";
-}
-
-// The English language (its letters) in force and the lexicon engine on the
-// WordNet lexicon, built on first use.
-std::unique_ptr<TGDB> OpenEnglishLexicon()
-{
-    const TFolders folders = FoldersFor(DataFolder());
-    fs::create_directories(folders.Data);
-    fs::copy_file(RINDO_DATA_DIR "/languages/en/KVINDO3.LNG", folders.LanguageFile,
-                  fs::copy_options::overwrite_existing);
-    TLanguage language;
-    if (!LoadLanguageFile(folders.LanguageFile, language))
-        return nullptr;
-    ApplyLanguage(language);
-    const std::string build = std::string("'") + RINDO_SOURCE_DIR + "/tools/build-lexicon.sh' --english '" +
-                              RINDO_CLI + "' '" + folders.Data + "'";
-    if (std::system(build.c_str()) != 0)
-        return nullptr;
-    auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
-    gdb->RefreshLexiconList();
-    return gdb;
-}
 
 // The window's pieces without the window: the worker, the feed and the model.
 struct TSearchRig {
@@ -76,7 +41,7 @@ struct TSearchRig {
 
 TGDB* Lexicon()
 {
-    static const std::unique_ptr<TGDB> gdb = OpenEnglishLexicon();
+    static const std::unique_ptr<TGDB> gdb = bench::OpenEnglishLexicon();
     return gdb.get();
 }
 
