@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -167,6 +168,12 @@ void WordSearchWindow::connectControls()
     connect(stopButton, &QToolButton::clicked, this, &WordSearchWindow::stopSearch);
     connect(settingsButton, &QToolButton::clicked, this, &WordSearchWindow::openSettings);
     connect(resultList, &QListView::clicked, this, &WordSearchWindow::selectResult);
+    // The arrow keys choose a result as a click does.
+    connect(resultList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (resultList->hasFocus())
+                    selectResult(current);
+            });
     connect(resultList, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         selectResult(index);
         placeWord();
