@@ -1,19 +1,41 @@
 #include "editor/Editor.h"
 
+#include "base/Folders.h"
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
 #include "editor/Dialogs.h"
+#include "editor/FillDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
 #include "editor/ToolPalette.h"
+#include "editor/WordSearchWindow.h"
 #include "files/PuzzleFile.h"
+#include "lexicon/GDB.h"
+#include "lexicon/LetterClassFile.h"
 
 #include <QApplication>
 #include <QToolButton>
 
 namespace rindo {
+
+namespace {
+
+// The lexicons of the data folder with the letter classes and weight preset 1,
+// as the lexicon dialog starts with them.
+std::unique_ptr<TGDB> OpenLexicons()
+{
+    const TFolders folders = FoldersFor(DefaultDataFolder());
+    auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
+    gdb->RefreshLexiconList();
+    if (const std::string classes = ReadLetterClassFile(gdb->StyleFolder()); !classes.empty())
+        gdb->SetLetterClassText(classes);
+    gdb->LoadWeightPreset(1);
+    return gdb;
+}
+
+} // namespace
 
 Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
 {
@@ -24,8 +46,15 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     renderer.SetCellSize(state.zoomSizes[size_t(state.zoomLevel)]);
     aboutBox = std::make_unique<AboutBox>();
     state.aboutBox = aboutBox.get();
+    lexicons = OpenLexicons();
+    state.lexicons = lexicons.get();
+    rindo.Lexicon = lexicons.get();
+    wordSearch = std::make_unique<WordSearchWindow>(state, *lexicons);
+    state.wordSearch = wordSearch.get();
     newPuzzleDialog = std::make_unique<NewPuzzleDialog>(state);
     state.newPuzzleDialog = newPuzzleDialog.get();
+    fillDialog = std::make_unique<FillDialog>(state, *lexicons);
+    state.fillDialog = fillDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
 }
@@ -34,6 +63,9 @@ Editor::~Editor()
 {
     // The windows go first; none may reach the palette after that.
     state.palette = nullptr;
+    state.wordSearch = nullptr;
+    state.fillDialog = nullptr;
+    rindo.Lexicon = nullptr;
 }
 
 void Editor::applyCaptions(const std::vector<std::string>& captions)
@@ -42,6 +74,8 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     palette->applyCaptions(captions);
     aboutBox->applyCaptions(captions);
     newPuzzleDialog->applyCaptions(captions);
+    wordSearch->applyCaptions(captions);
+    fillDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -50,6 +84,8 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwTool] = palette.get();
     windows[pwForm] = mainWindow.get();
     windows[pwNew] = newPuzzleDialog.get();
+    windows[pwAutoSearch] = wordSearch.get();
+    windows[pwAutomata] = fillDialog.get();
     return windows;
 }
 

@@ -23,6 +23,9 @@ class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
 class AboutBox;
+class TGDB;
+class WordSearchWindow;
+class FillDialog;
 
 class Editor {
 public:
@@ -44,9 +47,12 @@ public:
     TQtPictureLoader pictures;
     TRenderer renderer;
     EditorState state;
+    std::unique_ptr<TGDB> lexicons; // before the windows that search it
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<AboutBox> aboutBox;
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
+    std::unique_ptr<WordSearchWindow> wordSearch;
+    std::unique_ptr<FillDialog> fillDialog;
     std::unique_ptr<ToolPalette> palette;
 };
 

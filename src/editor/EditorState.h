@@ -5,7 +5,10 @@
 
 #include "editor/ZoomSizes.h"
 
+#include <functional>
+
 class QDialog;
+class QWidget;
 
 namespace rindo {
 
@@ -15,6 +18,9 @@ class Dialogs;
 class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
+class TGDB;
+class WordSearchWindow;
+class FillDialog;
 
 struct EditorState {
     TRindo& rindo;
@@ -26,6 +32,12 @@ struct EditorState {
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
     QDialog* aboutBox = nullptr;
+    TGDB* lexicons = nullptr;
+    WordSearchWindow* wordSearch = nullptr;
+    FillDialog* fillDialog = nullptr;
+    // Opens the lexicon dialog with only its settings tab; empty while the
+    // program has no lexicon dialog.
+    std::function<void(QWidget* parent)> openLexiconSettings{};
 };
 
 } // namespace rindo

@@ -5,6 +5,7 @@
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
 #include "editor/MainWindow.h"
+#include "editor/WordSearchWindow.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 
@@ -79,6 +80,9 @@ void ToolPalette::refresh()
         coloursGroup->hide();
         break;
     }
+
+    if (st_.wordSearch)
+        st_.wordSearch->followCursor();
 
     SetButtonEnabled(saveButton, !rindo_.FileName.empty());
     SetButtonEnabled(undoButton, !rindo_.UndoList.empty());

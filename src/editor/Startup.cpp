@@ -11,6 +11,7 @@
 #include "editor/StartupOptions.h"
 #include "editor/ToolPalette.h"
 #include "editor/Translations.h"
+#include "editor/WordSearchWindow.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ int RunEditor(QApplication& app)
 
     editor.start(options.arguments, *store, editor.mainWindow->screenSize());
     editor.palette->show();
+    editor.wordSearch->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
     // The main window has asked about saving; the palette and the other windows,

@@ -65,6 +65,8 @@ public:
     void onSquareColourClicked();
     void onBaseColourClicked();
     void showAboutBox();
+    // Moves the cursor to the first square of its word and opens the fill window.
+    void onAutoFillClicked();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }

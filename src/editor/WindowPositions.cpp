@@ -84,6 +84,8 @@ void ReadWindowPositions(QSettings& store, const TPlacedWindows& windows, QSize 
         QPoint at = window->pos();
         if (id == pwTool)
             at = {screen.width() - window->frameGeometry().width(), 0};
+        if (id == pwAutoSearch)
+            at = {screen.width() - window->frameGeometry().width(), screen.height() - window->frameGeometry().height()};
         bool ok = false;
         if (const int left = store.value(PositionValueName(id, false)).toInt(&ok); ok)
             at.setX(left);

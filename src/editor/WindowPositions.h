@@ -36,7 +36,8 @@ QString PositionValueName(TPlacedWindow window, bool top);
 
 std::unique_ptr<QSettings> OpenSettingsStore();
 // Each value that exists sets the window's left or top; the palette goes to
-// the top right corner of the screen when its values are missing.
+// the top right corner of the screen and the word search window to the bottom
+// right corner when their values are missing.
 void ReadWindowPositions(QSettings& store, const TPlacedWindows& windows, QSize screen);
 // Nothing is written when the store cannot be written.
 void WriteWindowPositions(QSettings& store, const TPlacedWindows& windows);

@@ -200,8 +200,8 @@ TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
         EXPECT_TRUE(picture || !button->text().isEmpty()) << button->objectName().toStdString();
     }
     ToolPalette& p = palette();
-    for (QToolButton* later : {p.exportButton, p.settingsButton, p.printButton, p.autoFillButton, p.lexiconsButton,
-                               p.clueEditorButton, p.definitionsButton})
+    for (QToolButton* later : {p.exportButton, p.settingsButton, p.printButton, p.lexiconsButton, p.clueEditorButton,
+                               p.definitionsButton})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     for (QAction* later : {p.settingsItem, p.clueEditorItem, p.lexiconsItem, p.printItem})
         EXPECT_FALSE(later->isEnabled());

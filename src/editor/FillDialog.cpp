@@ -1,0 +1,282 @@
+#include "editor/FillDialog.h"
+
+#include "base/LanguageTexts.h"
+#include "editor/Dialogs.h"
+#include "editor/EditorState.h"
+#include "editor/GridView.h"
+#include "editor/MainWindow.h"
+#include "editor/WordSearchWindow.h"
+#include "fill/FillResult.h"
+#include "lexicon/GDB.h"
+#include "model/Rindo.h"
+#include "qt/QtText.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace rindo {
+
+namespace {
+
+template <class Widget> Widget* Named(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QProgressBar* Gauge(QWidget* parent, const char* name)
+{
+    auto* gauge = Named<QProgressBar>(parent, name);
+    gauge->setRange(0, 100);
+    gauge->setValue(0);
+    return gauge;
+}
+
+// numerator × 100 ÷ denominator, or nothing to show while the denominator is 0.
+void SetPercent(QProgressBar* gauge, int64_t numerator, int64_t denominator)
+{
+    if (denominator != 0)
+        gauge->setValue(int(numerator * 100 / denominator));
+}
+
+} // namespace
+
+FillDialog::FillDialog(EditorState& state, TGDB& gdb)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      st_(state), gdb_(gdb)
+{
+    setObjectName("FAutomata");
+    setModal(true);
+    createControls();
+    gauges_.setInterval(1000);
+    connect(&gauges_, &QTimer::timeout, this, &FillDialog::showProgress);
+    thread_ = std::make_unique<TAutoFillThread>(st_.rindo, gdb_, [this] {
+        QMetaObject::invokeMethod(this, &FillDialog::finishRun, Qt::QueuedConnection);
+    });
+}
+
+FillDialog::~FillDialog()
+{
+    // A run still going stops with the program; its result is not wanted.
+    thread_->RequestStop();
+    thread_.reset();
+}
+
+void FillDialog::createControls()
+{
+    accentExactBox = Named<QCheckBox>(this, "CBEkezethelyes");
+    withDefinitionBox = Named<QCheckBox>(this, "CBMeghatarozas");
+    cicamicaBox = Named<QCheckBox>(this, "CBCicamica");
+    wholeHeadwordBox = Named<QCheckBox>(this, "CBCimszo");
+    randomStartBox = Named<QCheckBox>(this, "CBRandom");
+    sortBox = Named<QCheckBox>(this, "CBRendez");
+    randomStartBox->setChecked(true);
+    sortBox->setChecked(true);
+    auto* options = new QVBoxLayout;
+    for (QCheckBox* box : {sortBox, randomStartBox, withDefinitionBox, wholeHeadwordBox, accentExactBox, cicamicaBox})
+        options->addWidget(box);
+
+    auto* order = new QGroupBox(this);
+    easyButton = Named<QRadioButton>(order, "RBKonnyu");
+    averageButton = Named<QRadioButton>(order, "RBAltag");
+    hardButton = Named<QRadioButton>(order, "RBNehez");
+    averageButton->setChecked(true);
+    auto* orderRows = new QVBoxLayout(order);
+    for (QRadioButton* b : {easyButton, averageButton, hardButton})
+        orderRows->addWidget(b);
+
+    shortestLabel = Named<QLabel>(this, "LSzoHosszLimit");
+    shortestSpinBox = Named<QSpinBox>(this, "SESzoHosszLimit");
+    shortestSpinBox->setRange(MinShortestSlot, MaxShortestSlot);
+    shortestSpinBox->setValue(MinShortestSlot);
+    shortestSpinBox->findChild<QLineEdit*>()->setReadOnly(true); // arrows only
+    auto* shortest = new QHBoxLayout;
+    shortest->addWidget(shortestLabel);
+    shortest->addWidget(shortestSpinBox);
+    shortest->addStretch();
+
+    scanGauge = Gauge(this, "Gauge1");
+    bestGauge = Gauge(this, "GaugeMax");
+    depthGauge = Gauge(this, "GaugeAkt");
+    checkGauge = Gauge(this, "Gauge3");
+    scanGauge->setToolTip(tr("Words of the current slot examined"));
+    bestGauge->setToolTip(tr("Deepest fill reached"));
+    depthGauge->setToolTip(tr("Current depth"));
+    checkGauge->setToolTip(tr("Latest check of the crossing words"));
+
+    settingsButton = Named<QPushButton>(this, "BSetting");
+    startButton = Named<QPushButton>(this, "BAuto");
+    exitButton = Named<QPushButton>(this, "BKilep");
+    for (QPushButton* b : {settingsButton, startButton, exitButton})
+        b->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {startButton, exitButton, settingsButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(options);
+    left->addLayout(shortest);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(order);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    for (QProgressBar* gauge : {scanGauge, bestGauge, depthGauge, checkGauge})
+        layout->addWidget(gauge);
+
+    connect(startButton, &QPushButton::clicked, this, &FillDialog::start);
+    connect(exitButton, &QPushButton::clicked, this, &FillDialog::stopOrClose);
+    connect(settingsButton, &QPushButton::clicked, this, [this] {
+        if (st_.openLexiconSettings)
+            st_.openLexiconSettings(this);
+    });
+}
+
+void FillDialog::applyCaptions(const std::vector<std::string>& captions)
+{
+    auto text = [&captions](int n) { return CaptionText(captions, n); };
+    setWindowTitle(text(69));
+    hardButton->setText(text(70));
+    averageButton->setText(text(71));
+    accentExactBox->setText(text(72));
+    withDefinitionBox->setText(text(73));
+    startButton->setText(text(74));
+    easyButton->setText(text(76));
+    shortestLabel->setText(text(77));
+    cicamicaBox->setText(text(78));
+    wholeHeadwordBox->setText(text(79));
+    settingsButton->setText(text(80));
+    randomStartBox->setText(text(81));
+    sortBox->setText(text(82));
+    // The exit button's caption follows the state: "close" while idle.
+    exitButton->setText(FromCp1250(LanguageText(running_ ? Text::Stop : Text::Close)));
+}
+
+TFillOptions FillDialog::options() const
+{
+    TFillOptions o;
+    o.sortBySaturation = sortBox->isChecked();
+    o.randomStart = randomStartBox->isChecked();
+    o.withDefinitionOnly = withDefinitionBox->isChecked();
+    o.wholeHeadwordsOnly = wholeHeadwordBox->isChecked();
+    o.accentExact = accentExactBox->isChecked();
+    o.cicamica = cicamicaBox->isChecked();
+    o.order = easyButton->isChecked() ? TDifficultyOrder::Easy
+              : hardButton->isChecked() ? TDifficultyOrder::Hard
+                                        : TDifficultyOrder::Average;
+    o.shortestSlot = shortestSpinBox->value();
+    return o;
+}
+
+void FillDialog::setOptionsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{accentExactBox, withDefinitionBox, cicamicaBox, wholeHeadwordBox,
+                                                      randomStartBox, sortBox, easyButton, averageButton, hardButton,
+                                                      shortestSpinBox, startButton})
+        w->setEnabled(enabled);
+    settingsButton->setEnabled(enabled && bool(st_.openLexiconSettings));
+}
+
+void FillDialog::start()
+{
+    if (running_)
+        return;
+    const TFillOptions o = options();
+    setOptionsEnabled(false);
+    exitButton->setText(FromCp1250(LanguageText(Text::Stop)));
+    for (QProgressBar* gauge : {scanGauge, bestGauge, depthGauge, checkGauge})
+        gauge->setValue(0);
+    // Only the worker touches the puzzle now; the grid is not redrawn meanwhile.
+    st_.rindo.DrawEnabled = 0;
+    running_ = true;
+    gauges_.start();
+    thread_->Start(o, std::random_device{}());
+}
+
+void FillDialog::showProgress()
+{
+    const TFillProgress& p = thread_->Progress();
+    const int slotCount = p.slotCount;
+    scanGauge->setValue(p.scanPercent);
+    SetPercent(bestGauge, p.bestDepth, slotCount);
+    SetPercent(depthGauge, p.currentDepth, slotCount);
+    SetPercent(checkGauge, p.checkScanned, p.checkTotal);
+}
+
+void FillDialog::stopOrClose()
+{
+    if (!running_) {
+        reject();
+        return;
+    }
+    thread_->RequestStop();
+    exitButton->setEnabled(false);
+    thread_->WaitUntilIdle();
+    finishRun();
+}
+
+void FillDialog::finishRun()
+{
+    if (!running_)
+        return; // already handled when the stop waited for the worker
+    running_ = false;
+    gauges_.stop();
+    showProgress();
+    setOptionsEnabled(true);
+    const TFillResult result = thread_->Result();
+    TRindo& r = st_.rindo;
+    r.DrawEnabled = 1;
+    WriteBestFill(r, gdb_, result);
+    st_.mainWindow->gridView->RedrawView();
+    st_.mainWindow->gridView->showCursor();
+    st_.dialogs.Beep();
+    const TFillMessage message = FillOutcomeMessage(result);
+    st_.dialogs.Message(this, LanguageText(message.text), LanguageText(message.caption));
+    reject();
+    if (st_.wordSearch)
+        st_.wordSearch->clearPattern();
+    exitButton->setText(FromCp1250(LanguageText(Text::Close)));
+    exitButton->setEnabled(true);
+}
+
+void FillDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        stopOrClose();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void FillDialog::showEvent(QShowEvent* event)
+{
+    setOptionsEnabled(!running_); // the lexicon dialog may have come after this window
+    QDialog::showEvent(event);
+}
+
+void FillDialog::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        stopOrClose(); // writes the result, then closes
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace rindo
