@@ -6,6 +6,7 @@
 #include "editor/AboutBox.h"
 #include "editor/Editor.h"
 #include "editor/Glyphs.h"
+#include "editor/LanguageFileCheck.h"
 #include "editor/MainWindow.h"
 #include "editor/QtDialogs.h"
 #include "editor/ToolPalette.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QSettings>
 
 #include <cstdlib>
@@ -54,9 +54,7 @@ int RunEditor(QApplication& app)
     WaitProcessingEvents(1000);
     editor.applyCaptions(language.Captions);
     if (!languageRead) {
-        QApplication::beep();
-        QMessageBox::warning(nullptr, QStringLiteral("HUN: Hiányzó nyelvfájl!"),
-                             QStringLiteral("ENG: Can\u00B4t load the language file!"));
+        ReportLanguageFileProblem(dialogs, folders.LanguageFile);
         return 1;
     }
     editor.aboutBox->repaint();
