@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the layer rule of the source, builds everything and runs the whole
 # test suite, then everything but the editor again under AddressSanitizer with
-# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer; last every fuzz target
+# for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -16,3 +17,4 @@ ctest --preset sanitize -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+./tools/fuzz.sh 20

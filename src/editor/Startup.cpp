@@ -6,6 +6,7 @@
 #include "editor/AboutBox.h"
 #include "editor/Editor.h"
 #include "editor/Glyphs.h"
+#include "editor/LanguageFileCheck.h"
 #include "editor/MainWindow.h"
 #include "editor/QtDialogs.h"
 #include "editor/StartupOptions.h"
@@ -15,7 +16,6 @@
 #include "qt/QtText.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSettings>
 
 #include <cstdio>
@@ -55,9 +55,7 @@ int RunEditor(QApplication& app)
     }
     editor.applyCaptions(language.Captions);
     if (!languageRead) {
-        QApplication::beep();
-        QMessageBox::warning(nullptr, QStringLiteral("HUN: Hiányzó nyelvfájl!"),
-                             QStringLiteral("ENG: Can\u00B4t load the language file!"));
+        ReportLanguageFileProblem(dialogs, folders.LanguageFile);
         return 1;
     }
     if (options.splash) {
