@@ -3,6 +3,8 @@
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
+#include "editor/ClueEditorDialog.h"
+#include "editor/DefinitionsDialog.h"
 #include "editor/Dialogs.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
@@ -26,6 +28,10 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.aboutBox = aboutBox.get();
     newPuzzleDialog = std::make_unique<NewPuzzleDialog>(state);
     state.newPuzzleDialog = newPuzzleDialog.get();
+    clueEditor = std::make_unique<ClueEditorDialog>(state);
+    state.clueEditor = clueEditor.get();
+    definitionsDialog = std::make_unique<DefinitionsDialog>(state);
+    state.definitionsDialog = definitionsDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
 }
@@ -42,6 +48,8 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     palette->applyCaptions(captions);
     aboutBox->applyCaptions(captions);
     newPuzzleDialog->applyCaptions(captions);
+    clueEditor->applyCaptions(captions);
+    definitionsDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -50,6 +58,8 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwTool] = palette.get();
     windows[pwForm] = mainWindow.get();
     windows[pwNew] = newPuzzleDialog.get();
+    windows[pwClue] = clueEditor.get();
+    windows[pwMeghatarozasok] = definitionsDialog.get();
     return windows;
 }
 

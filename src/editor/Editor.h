@@ -23,6 +23,8 @@ class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
 class AboutBox;
+class ClueEditorDialog;
+class DefinitionsDialog;
 
 class Editor {
 public:
@@ -47,6 +49,8 @@ public:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<AboutBox> aboutBox;
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
+    std::unique_ptr<ClueEditorDialog> clueEditor;
+    std::unique_ptr<DefinitionsDialog> definitionsDialog;
     std::unique_ptr<ToolPalette> palette;
 };
 

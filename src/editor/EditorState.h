@@ -15,6 +15,9 @@ class Dialogs;
 class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
+class ClueEditorDialog;
+class DefinitionsDialog;
+class TAutoSearchThread;
 
 struct EditorState {
     TRindo& rindo;
@@ -26,6 +29,10 @@ struct EditorState {
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
     QDialog* aboutBox = nullptr;
+    ClueEditorDialog* clueEditor = nullptr;
+    DefinitionsDialog* definitionsDialog = nullptr;
+    // The word search's worker, stopped before a modal window opens; none without lexicons.
+    TAutoSearchThread* wordSearch = nullptr;
 };
 
 } // namespace rindo

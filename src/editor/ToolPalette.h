@@ -65,6 +65,9 @@ public:
     void onSquareColourClicked();
     void onBaseColourClicked();
     void showAboutBox();
+    // The clue-square editor, or a message when the grid holds no clue square.
+    void openClueEditor();
+    void openDefinitions();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }
