@@ -61,7 +61,10 @@ QString MemoText(const QPlainTextEdit* memo)
 }
 
 // Clue texts separate their lines with CR LF.
-QString ShownText(const std::string& stored) { return FromCp1250(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ShownText(const std::string& stored)
+{
+    return FromCp1250(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 std::string StoredText(QString shown) { return ToCp1250(shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); }
 
 void CheckItem(QButtonGroup* group, int id)

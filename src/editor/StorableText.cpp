@@ -10,7 +10,8 @@ namespace rindo {
 void TellNotStorable(Dialogs& dialogs, QWidget* parent, char32_t character)
 {
     const QString shown = QString::fromUcs4(&character, 1);
-    const QString code = QStringLiteral("U+%1").arg(QString::number(uint(character), 16).toUpper(), 4, QLatin1Char('0'));
+    const QString hex = QString::number(uint(character), 16).toUpper();
+    const QString code = QStringLiteral("U+%1").arg(hex, 4, QLatin1Char('0'));
     dialogs.Beep();
     dialogs.UnicodeMessage(parent,
                            QCoreApplication::translate("StorableText",
