@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,9 +62,11 @@ TEST_F(ClueEditorTest, AWalkLeavesOneUndoStepForEachSquareThatReallyChanged)
     ClueEditorDialog& ed = clueEditor();
     WhileOpen(ed, [&] { palette().clueEditorButton->click(); }, [&] {
         EXPECT_EQ(memo()->toPlainText(), "c00");
+        const QImage preview = ed.preview->pixmap().toImage();
         CaretToEnd();
         TypeInMemo("x");
         EXPECT_EQ(ClueAt(0, 0)->Text, "c00x");
+        EXPECT_NE(ed.preview->pixmap().toImage(), preview) << "the preview follows the text";
         EXPECT_NE(SquarePixels(0, 0), before) << "the grid view shows the change at once";
         EXPECT_EQ(rindo().UndoCount, 0);
 
