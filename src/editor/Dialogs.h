@@ -3,6 +3,7 @@
 // through an implementation of their own.
 #pragma once
 
+#include "qt/QtText.h"
 #include "render/Canvas.h"
 
 #include <optional>
@@ -28,6 +29,12 @@ public:
     virtual void Beep() = 0;
     // Texts in code page 1250.
     virtual void Message(QWidget* parent, const std::string& text, const std::string& caption) = 0;
+    // A text that may name a character the code page lacks; by default shown
+    // through Message, with such characters as '?'.
+    virtual void UnicodeMessage(QWidget* parent, const QString& text, const std::string& caption)
+    {
+        Message(parent, ToCp1250(text), caption);
+    }
     virtual TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption,
                              bool withCancel) = 0;
     // File names are the file system's own; nothing when the user cancels.

@@ -4,6 +4,8 @@
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
+#include "editor/ClueEditorDialog.h"
+#include "editor/DefinitionsDialog.h"
 #include "editor/Dialogs.h"
 #include "editor/FillDialog.h"
 #include "editor/GridView.h"
@@ -55,6 +57,10 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.newPuzzleDialog = newPuzzleDialog.get();
     fillDialog = std::make_unique<FillDialog>(state, *lexicons);
     state.fillDialog = fillDialog.get();
+    clueEditor = std::make_unique<ClueEditorDialog>(state);
+    state.clueEditor = clueEditor.get();
+    definitionsDialog = std::make_unique<DefinitionsDialog>(state);
+    state.definitionsDialog = definitionsDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
 }
@@ -76,6 +82,8 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     newPuzzleDialog->applyCaptions(captions);
     wordSearch->applyCaptions(captions);
     fillDialog->applyCaptions(captions);
+    clueEditor->applyCaptions(captions);
+    definitionsDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -86,6 +94,8 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwNew] = newPuzzleDialog.get();
     windows[pwAutoSearch] = wordSearch.get();
     windows[pwAutomata] = fillDialog.get();
+    windows[pwClue] = clueEditor.get();
+    windows[pwMeghatarozasok] = definitionsDialog.get();
     return windows;
 }
 

@@ -26,6 +26,8 @@ class AboutBox;
 class TGDB;
 class WordSearchWindow;
 class FillDialog;
+class ClueEditorDialog;
+class DefinitionsDialog;
 
 class Editor {
 public:
@@ -53,6 +55,8 @@ public:
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
     std::unique_ptr<WordSearchWindow> wordSearch;
     std::unique_ptr<FillDialog> fillDialog;
+    std::unique_ptr<ClueEditorDialog> clueEditor;
+    std::unique_ptr<DefinitionsDialog> definitionsDialog;
     std::unique_ptr<ToolPalette> palette;
 };
 

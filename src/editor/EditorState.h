@@ -21,6 +21,8 @@ class NewPuzzleDialog;
 class TGDB;
 class WordSearchWindow;
 class FillDialog;
+class ClueEditorDialog;
+class DefinitionsDialog;
 
 struct EditorState {
     TRindo& rindo;
@@ -38,6 +40,8 @@ struct EditorState {
     // Opens the lexicon dialog with only its settings tab; empty while the
     // program has no lexicon dialog.
     std::function<void(QWidget* parent)> openLexiconSettings{};
+    ClueEditorDialog* clueEditor = nullptr;
+    DefinitionsDialog* definitionsDialog = nullptr;
 };
 
 } // namespace rindo

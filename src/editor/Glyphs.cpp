@@ -30,6 +30,20 @@ constexpr std::array<const char*, 15> VisibilityGlyphs = {
     "black-hidden", "black-shown",
 };
 
+// The clue-square editor's arrows: 1..6 pressed, 7..12 the same released.
+constexpr std::array<const char*, 13> ClueArrowGlyphs = {
+    nullptr,
+    "clue-arrow-left-down-on", "clue-arrow-down-on", "clue-arrow-right-down-on",
+    "clue-arrow-up-right-on", "clue-arrow-right-on", "clue-arrow-down-right-on",
+    "clue-arrow-left-down-off", "clue-arrow-down-off", "clue-arrow-right-down-off",
+    "clue-arrow-up-right-off", "clue-arrow-right-off", "clue-arrow-down-right-off",
+};
+
+template <size_t N> QIcon StripIcon(const std::array<const char*, N>& strip, int glyph)
+{
+    return glyph > 0 && glyph < int(N) ? NamedIcon(strip[size_t(glyph)]) : QIcon();
+}
+
 } // namespace
 
 void LoadIconResources() { InitIconResources(); }
@@ -38,16 +52,20 @@ QIcon NamedIcon(const char* name) { return QIcon(QStringLiteral(":/icons/%1.svg"
 
 QIcon GlyphIcon(TGlyphStrip strip, int glyph)
 {
-    const bool buttons = strip == TGlyphStrip::Buttons;
-    const int count = buttons ? int(ButtonGlyphs.size()) : int(VisibilityGlyphs.size());
-    if (glyph <= 0 || glyph >= count)
-        return {};
-    return NamedIcon(buttons ? ButtonGlyphs[size_t(glyph)] : VisibilityGlyphs[size_t(glyph)]);
+    switch (strip) {
+    case TGlyphStrip::Buttons:
+        return StripIcon(ButtonGlyphs, glyph);
+    case TGlyphStrip::Visibility:
+        return StripIcon(VisibilityGlyphs, glyph);
+    case TGlyphStrip::ClueArrows:
+        return StripIcon(ClueArrowGlyphs, glyph);
+    }
+    return {};
 }
 
 void UseGlyphStrip(QToolButton* button, TGlyphStrip strip, int restGlyph)
 {
-    const int size = strip == TGlyphStrip::Buttons ? 16 : 15;
+    const int size = strip == TGlyphStrip::Visibility ? 15 : 16;
     button->setIconSize(QSize(size, size));
     button->setProperty("strip", int(strip));
     button->setProperty("restGlyph", restGlyph);

@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace rindo {
 
-enum class TGlyphStrip { Buttons, Visibility };
+enum class TGlyphStrip { Buttons, Visibility, ClueArrows };
 
 QIcon GlyphIcon(TGlyphStrip strip, int glyph);
 // An icon of src/frontend/icons by its name, without ".svg".

@@ -3,10 +3,12 @@
 #include "editor/GridView.h"
 
 #include "base/LanguageTexts.h"
+#include "editor/ClueEditorDialog.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
 #include "editor/ToolPalette.h"
+#include "editor/WordSearchStop.h"
 #include "model/Edit.h"
 #include "qt/QtText.h"
 
@@ -276,9 +278,10 @@ void GridView::applyLetterAction(const LetterAction& a)
 
 void GridView::addClueMenuItems(const TClueSquare& clue, int x, int y)
 {
-    // Editing the clue text needs the clue-square editor, which this program does not have yet.
-    QAction* editor = popup_.addAction(FromCp1250(LanguageText(Text::EditClueSquare)));
-    editor->setEnabled(false);
+    addItem(LanguageText(Text::EditClueSquare), [this] {
+        StopWordSearch(st_);
+        st_.clueEditor->exec();
+    });
 
     auto add = [this, x, y](Text caption, uint8_t hAlign, uint8_t vAlign) {
         const ClueAction action{x, y, hAlign, vAlign};

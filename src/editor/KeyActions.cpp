@@ -62,8 +62,10 @@ bool MainWindow::keyDown(int key, TShiftState shift)
         palette.runFileCommand(TFileCommand::Save);
     else if (is(vk::F1 + 2, 0))
         palette.runFileCommand(TFileCommand::Load);
-    else if (is(vk::F1 + 6, 0) || is(vk::F1 + 7, 0) || is(vk::F1 + 8, 0))
-        ; // lexicons, the clue editor, settings: windows this program does not have yet
+    else if (is(vk::F1 + 7, 0))
+        palette.openClueEditor();
+    else if (is(vk::F1 + 6, 0) || is(vk::F1 + 8, 0))
+        ; // lexicons, settings: windows this program does not have yet
     else if (is(vk::F1 + 11, 0))
         palette.showAboutBox();
     else if (is(vk::Add, ssCtrl))

@@ -77,6 +77,11 @@ void QtDialogs::Message(QWidget* parent, const std::string& text, const std::str
     QMessageBox::warning(parent, FromCp1250(caption), FromCp1250(text));
 }
 
+void QtDialogs::UnicodeMessage(QWidget* parent, const QString& text, const std::string& caption)
+{
+    QMessageBox::warning(parent, FromCp1250(caption), text);
+}
+
 TAnswer QtDialogs::Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;

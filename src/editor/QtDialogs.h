@@ -21,6 +21,7 @@ public:
 
     void Beep() override;
     void Message(QWidget* parent, const std::string& text, const std::string& caption) override;
+    void UnicodeMessage(QWidget* parent, const QString& text, const std::string& caption) override;
     TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel) override;
     std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;

@@ -205,10 +205,9 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, settings, printing, lexicons, the clue editor and the definitions
-    // list open windows this program does not have yet.
-    for (QToolButton* b : {exportButton, settingsButton, printButton, lexiconsButton, clueEditorButton,
-                           definitionsButton})
+    // Export, settings, printing and lexicons open windows this program does
+    // not have yet.
+    for (QToolButton* b : {exportButton, settingsButton, printButton, lexiconsButton})
         b->setEnabled(false);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
@@ -221,6 +220,8 @@ void ToolPalette::createEditing()
     connect(zoomInButton, &QToolButton::clicked, this, [this] { onZoomClicked(zoomInButton); });
     connect(aboutButton, &QToolButton::clicked, this, &ToolPalette::showAboutBox);
     connect(autoFillButton, &QToolButton::clicked, this, &ToolPalette::onAutoFillClicked);
+    connect(clueEditorButton, &QToolButton::clicked, this, &ToolPalette::openClueEditor);
+    connect(definitionsButton, &QToolButton::clicked, this, &ToolPalette::openDefinitions);
 }
 
 void ToolPalette::createVisibility()
@@ -363,14 +364,14 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // Settings, the clue editor, lexicons and printing open windows this program
-    // does not have yet: their items are there, disabled.
+    // Settings, lexicons and printing open windows this program does not have
+    // yet: their items are there, disabled.
     auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
         add(action, name, shortcut, 0);
         action->setEnabled(false);
     };
     later(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9));
-    later(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8));
+    item(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8), 0, [this] { openClueEditor(); });
     later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
     later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
     windowsSeparator = paletteMenu->addSeparator();

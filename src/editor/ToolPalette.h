@@ -67,6 +67,9 @@ public:
     void showAboutBox();
     // Moves the cursor to the first square of its word and opens the fill window.
     void onAutoFillClicked();
+    // The clue-square editor, or a message when the grid holds no clue square.
+    void openClueEditor();
+    void openDefinitions();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }

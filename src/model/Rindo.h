@@ -170,6 +170,10 @@ public:
     // one is open; they hear of it even when nothing moved.
     void Select(TPoint anchor, TPoint cursor);
     void SetDirection(uint8_t direction);
+    // Tells the listeners that (x, y) and its neighbours look different though
+    // nothing is logged yet: a clue square edited in place (model/ClueDraft.h)
+    // shows every change before its one undo step.
+    void ShowDraft(int x, int y);
 
     // ---- cell grid ----
     // Gives (x, y) a fresh record of kind without logging anything, for

@@ -1,3 +1,4 @@
+#include "model/ClueArrows.h"
 #include "model/Edit.h"
 
 #include <algorithm>
@@ -60,24 +61,10 @@ void TRindo::CheckClueArrows(int x, int y)
     const TClueSquare* clue = Cell(x, y).As<TClueSquare>();
     if (!clue)
         return;
-    struct TArrowRule {
-        uint8_t bit;
-        int dx, dy;
-        bool across, needsTwoSquares;
-    };
-    static constexpr TArrowRule Rules[6] = {
-        {arUpRight, 0, -1, true, true},     {arRight, 1, 0, true, false},
-        {arDownRight, 0, 1, true, true},    {arLeftDown, -1, 0, false, true},
-        {arRightDown, 1, 0, false, true},   {arDown, 0, 1, false, false},
-    };
     uint8_t arrows = clue->Arrows;
-    for (const TArrowRule& rule : Rules) {
-        const int tx = x + rule.dx, ty = y + rule.dy;
-        const bool starts = rule.across ? StartsAcross(tx, ty) : StartsDown(tx, ty);
-        const bool ends = rule.across ? EndsAcross(tx, ty) : EndsDown(tx, ty);
-        if ((arrows & rule.bit) && !(starts && !(rule.needsTwoSquares && ends)))
-            arrows &= uint8_t(~rule.bit);
-    }
+    for (const TArrowRule& rule : ArrowRules)
+        if ((arrows & rule.Bit) && !ArrowTargetValid(*this, x, y, rule))
+            arrows &= uint8_t(~rule.Bit);
     if (arrows != clue->Arrows)
         TEdit(*this).Change<TClueSquare>(x, y, [arrows](TClueSquare& changed) { changed.Arrows = arrows; });
 }

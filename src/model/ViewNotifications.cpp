@@ -21,6 +21,13 @@ void TRindo::SetDirection(uint8_t direction)
     CursorChanged();
 }
 
+void TRindo::ShowDraft(int x, int y)
+{
+    TSquareRegion squares;
+    squares.AddAround(x, y);
+    Announce(squares, false);
+}
+
 void TRindo::Touch(int x, int y)
 {
     if (OpenEdit.Depth > 0)

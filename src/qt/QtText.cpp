@@ -2,11 +2,21 @@
 
 #include "base/Cp1250.h"
 
+#include <QList>
+
 namespace rindo {
 
 QString FromCp1250(const std::string& text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
 
 std::string ToCp1250(const QString& text) { return Utf8ToCp1250(text.toStdString()); }
+
+std::optional<char32_t> FirstNonCp1250(const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (UnicodeToCp1250(c) < 0)
+            return c;
+    return std::nullopt;
+}
 
 QString CaptionText(const std::vector<std::string>& captions, int n)
 {

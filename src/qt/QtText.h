@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace rindo {
 QString FromCp1250(const std::string& text);
 // Characters the code page lacks become '?'.
 std::string ToCp1250(const QString& text);
+// The first character of text that the code page lacks, when there is one.
+std::optional<char32_t> FirstNonCp1250(const QString& text);
 // Caption text n (from 1) of the language file; empty when there is none.
 QString CaptionText(const std::vector<std::string>& captions, int n);
 // The code page 1250 byte of one typed character; 0 when it has none.
