@@ -21,7 +21,9 @@ std::vector<TPoint> WordSquares(const TRindo& r, int x, int y, int dx, int dy)
     while (r.IsLetter(x, y) && squares.size() <= size_t(r.Width + r.Height)) {
         squares.push_back({x, y});
         const TNBetu& square = *r.Letter(x, y);
-        if (square.Turn)
+        // A word that starts on a bend square runs on straight: the bend
+        // belongs to the word that arrives there.
+        if (square.Turn && squares.size() > 1)
             std::swap(dx, dy);
         if ((dy == 1 && square.Borders[sideBottom].Style == edgeThick) ||
             (dx == 1 && square.Borders[sideRight].Style == edgeThick))

@@ -24,7 +24,7 @@ struct TExchangeReport {
 void ReportDropped(const char* format, const std::set<std::string>& features, TExchangeReport& report);
 
 // The squares of the word that starts at (x, y) running (dx, dy), following
-// bends, as the model reads words.
+// bends as the model reads words.
 std::vector<TPoint> WordSquares(const TRindo& r, int x, int y, int dx, int dy);
 
 // A definition without the note after "{" or "|" that is never printed (it

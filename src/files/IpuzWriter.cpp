@@ -155,8 +155,14 @@ Json DefinitionClue(const TRindo& r, int x, int y, int direction, const std::str
     return clue;
 }
 
-// Numbered words, and words left out of the numbering (the Italian type)
-// when they have a definition.
+bool Bends(const TRindo& r, int x, int y, int direction)
+{
+    const std::vector<TPoint> squares = WordSquares(r, x, y, direction == 0, direction == 1);
+    return squares.size() > 2 && squares.front().x != squares.back().x && squares.front().y != squares.back().y;
+}
+
+// Numbered words; words left out of the numbering (the Italian type) when
+// they have a definition; and words that bend, whose cells keep the bend.
 void Definitions(const TRindo& r, TClueLists& lists, TDropped& dropped)
 {
     for (int y = 0; y < r.Height; ++y)
@@ -165,9 +171,9 @@ void Definitions(const TRindo& r, TClueLists& lists, TDropped& dropped)
             if (!square || square->Number == 0)
                 continue;
             const bool numbered = square->Number > 0;
-            if (square->AcrossStart && (numbered || !square->AcrossDefinition.empty()))
+            if (square->AcrossStart && (numbered || !square->AcrossDefinition.empty() || Bends(r, x, y, 0)))
                 lists.Across.push_back(DefinitionClue(r, x, y, 0, square->AcrossDefinition, dropped));
-            if (square->DownStart && (numbered || !square->DownDefinition.empty()))
+            if (square->DownStart && (numbered || !square->DownDefinition.empty() || Bends(r, x, y, 1)))
                 lists.Down.push_back(DefinitionClue(r, x, y, 1, square->DownDefinition, dropped));
         }
 }

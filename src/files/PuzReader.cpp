@@ -40,13 +40,24 @@ public:
         texts_.Title = TakeText("the title");
         texts_.Author = TakeText("the author");
         texts_.Copyright = TakeText("the copyright");
-        for (int i = 0; i < clueCount_; ++i)
+        LaySquares();
+        FinishImportGrid(r_);
+        // The grid decides how many clues there are; some writers get the
+        // count in the header wrong.
+        const int words = CountWords();
+        if (words != clueCount_)
+            report_.Warnings.push_back("the header counts " + std::to_string(clueCount_) + " clues, the grid has " +
+                                       std::to_string(words) + " words; " + std::to_string(words) + " read");
+        for (int i = 0; i < words; ++i)
             texts_.Clues.push_back(TakeText("clue " + std::to_string(i + 1)));
         if (at_ < bytes_.size())
             texts_.Notes = TakeText("the notes");
         ReadSections();
         CheckSums();
-        Build();
+        LayCircles();
+        LayClues();
+        r_.PageItems[TitleItem].Text = Cp1250(texts_.Title, "the title");
+        r_.PageItems[IntroItem].Text = NewLineToCrLf(Cp1250(texts_.Notes, "the notes"));
     }
 
 private:
@@ -155,8 +166,24 @@ private:
                 TNBetu& square = *r_.Letter(x, y);
                 square.Letter = letter == puz::OpenSquare ? ' ' : Cp1250(solution_.substr(i, 1), "solution " + Where(x, y))[0];
                 square.Given = fill_[i] == letter && letter != puz::OpenSquare;
-                square.Circle = !circles_.empty() && (circles_[i] & puz::CircledFlag);
             }
+    }
+
+    void LayCircles()
+    {
+        for (size_t i = 0; i < circles_.size(); ++i)
+            if (TNBetu* square = r_.Letter(int(i) % width_, int(i) / width_))
+                square->Circle = (circles_[i] & puz::CircledFlag) != 0;
+    }
+
+    int CountWords() const
+    {
+        int words = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (const TNBetu* square = r_.Letter(x, y))
+                    words += square->AcrossStart + square->DownStart;
+        return words;
     }
 
     // The clues belong to the words in reading order, across before down.
@@ -173,25 +200,10 @@ private:
                         continue;
                     const std::string where =
                         "clue " + std::to_string(square->Number) + (down ? " down" : " across");
-                    if (next >= texts_.Clues.size())
-                        Fail("the file has " + std::to_string(texts_.Clues.size()) +
-                             " clues, too few for the words of its grid");
                     (down ? square->DownDefinition : square->AcrossDefinition) =
                         NewLineToCrLf(Cp1250(texts_.Clues[next++], where));
                 }
             }
-        if (next != texts_.Clues.size())
-            Fail("the file has " + std::to_string(texts_.Clues.size()) + " clues, but its grid has " +
-                 std::to_string(next) + " words");
-    }
-
-    void Build()
-    {
-        LaySquares();
-        FinishImportGrid(r_);
-        LayClues();
-        r_.PageItems[TitleItem].Text = Cp1250(texts_.Title, "the title");
-        r_.PageItems[IntroItem].Text = NewLineToCrLf(Cp1250(texts_.Notes, "the notes"));
     }
 
     std::string_view bytes_;
