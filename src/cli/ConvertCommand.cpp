@@ -78,7 +78,8 @@ int Convert(const TConvertArguments& a)
 void AddConvertCommand(CLI::App& app)
 {
     CLI::App& command = *app.add_subcommand(
-        "convert", "Converts between puzzle files (.kvw, .kvs, .kvp), ipuz (.ipuz) and Across Lite (.puz) by extension");
+        "convert",
+        "Converts between puzzle files (.kvw, .kvs, .kvp), ipuz (.ipuz) and Across Lite (.puz) by extension");
     auto a = std::make_shared<TConvertArguments>();
     command.add_option("IN", a->input, "File to load")->required();
     command.add_option("OUT", a->output, "File to write")->required();

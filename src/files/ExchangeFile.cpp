@@ -69,7 +69,8 @@ bool ImportPuzzle(const std::string& path, TRindo& r, TExchangeReport& report)
 
 bool ExportPuzzle(const TRindo& r, const std::string& path, TExchangeReport& report)
 {
-    const std::string bytes = ExchangeFormatOf(path) == TExchangeFormat::Puz ? WritePuz(r, report) : WriteIpuz(r, report);
+    const std::string bytes =
+        ExchangeFormatOf(path) == TExchangeFormat::Puz ? WritePuz(r, report) : WriteIpuz(r, report);
     if (report.Error.empty() && !ReplaceFileContents(path, bytes)) {
         const std::string refusal = ReplaceRefusal(path);
         report.Error = "cannot write the file" + (refusal.empty() ? std::string() : ": " + refusal);

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rindo::puz {
 
@@ -38,14 +41,9 @@ inline constexpr char MaskHigh[] = "ATED";
 // The section of circled squares: one byte a square, this bit set.
 inline constexpr char CircleSection[] = "GEXT";
 inline constexpr uint8_t CircledFlag = 0x80;
-
-} // namespace rindo::puz
-
-#include <string>
-#include <string_view>
-#include <vector>
-
-namespace rindo::puz {
+// The sections of squares that hold several letters, which we do not read.
+inline constexpr char RebusGrid[] = "GRBS";
+inline constexpr char RebusTable[] = "RTBL";
 
 // The texts of a file, in file order, as ISO-8859-1 bytes.
 struct TTexts {

@@ -123,7 +123,7 @@ private:
                 report_.Warnings.push_back("the checksum of the section " + name + " does not match");
             if (name == puz::CircleSection && size == solution_.size())
                 circles_ = data;
-            else if (name == "GRBS" || name == "RTBL")
+            else if (name == puz::RebusGrid || name == puz::RebusTable)
                 rebus_ = true;
         }
     }
@@ -160,11 +160,12 @@ private:
             for (int x = 0; x < width_; ++x) {
                 const size_t i = size_t(y * width_ + x);
                 const char letter = solution_[i];
-                if (letter == puz::BlackSquare || letter == ':')
+                if (letter == puz::BlackSquare)
                     continue;
                 r_.SetCellKind(x, y, ckLetter);
                 TNBetu& square = *r_.Letter(x, y);
-                square.Letter = letter == puz::OpenSquare ? ' ' : Cp1250(solution_.substr(i, 1), "solution " + Where(x, y))[0];
+                square.Letter =
+                    letter == puz::OpenSquare ? ' ' : Cp1250(solution_.substr(i, 1), "solution " + Where(x, y))[0];
                 square.Given = fill_[i] == letter && letter != puz::OpenSquare;
             }
     }

@@ -54,7 +54,8 @@ TEST_F(ExchangeFileCommandsTest, APuzzleThatDoesNotFitAPuzIsNotWritten)
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.Beeps, 1);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_THAT(dialogs.Messages[0], StartsWith("The file was not written:\n" + name + ": square [2, 1] has no letter"));
+    EXPECT_THAT(dialogs.Messages[0],
+                StartsWith("The file was not written:\n" + name + ": square [2, 1] has no letter"));
 }
 
 TEST_F(ExchangeFileCommandsTest, AFileThatCannotBeReadOpensNothing)

@@ -176,7 +176,8 @@ TEST(PuzExport, RefusesWhatOnlyOurFormatsHoldAndWritesNothing)
          "square [1, 1]: a thick line cuts a word"},
         {"two letters", [](TRindo& r) { r.Letter(1, 0)->Letter2 = 'S'; }, "square [2, 1] holds two letters"},
         {"no letter", [](TRindo& r) { r.Letter(2, 0)->Letter = ' '; }, "square [3, 1] has no letter"},
-        {"unnumbered word", [](TRindo& r) { r.Letter(0, 0)->Number = -1; }, "square [1, 1]: a word there has no number"},
+        {"unnumbered word", [](TRindo& r) { r.Letter(0, 0)->Number = -1; },
+         "square [1, 1]: a word there has no number"},
     };
     ScratchFolder folder;
     const std::string path = folder.File("kept.puz");
