@@ -273,7 +273,8 @@ private:
     {
         if (!value.is_array() || value.size() != 2)
             Fail(where + ": a cell must be [column, row]");
-        const TPoint p{Whole(value[0], where) - 1, Whole(value[1], where) - 1};
+        const TPoint p{Whole(value[0], where + ": the column of a cell") - 1,
+                       Whole(value[1], where + ": the row of a cell") - 1};
         if (p.x < 0 || p.y < 0 || p.x >= width_ || p.y >= height_)
             Fail(where + ": the cell " + Where(p) + " lies outside the grid");
         return p;
