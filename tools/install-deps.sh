@@ -9,12 +9,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
-  libcli11-dev
+  libcli11-dev nlohmann-json3-dev
   libjpeg-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
   xvfb xauth openbox xdotool wmctrl x11-utils hyperfine
   mythes-hu wordnet-base python3
+  nodejs
 )
+# npm comes with some builds of nodejs; Debian's own nodejs needs the npm package.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,6 +26,8 @@ constexpr std::array<char16_t, 128> HighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -45,7 +47,6 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns U+FFFD for malformed input.
 char32_t DecodeUtf8(std::string_view text, size_t& i)
 {
     const auto lead = static_cast<unsigned char>(text[i++]);
@@ -62,8 +63,6 @@ char32_t DecodeUtf8(std::string_view text, size_t& i)
     }
     return cp;
 }
-
-} // namespace
 
 char32_t Cp1250ToUnicode(unsigned char byte)
 {

@@ -13,4 +13,9 @@ std::string Cp1250ToUtf8(std::string_view text);
 // Characters the code page lacks become '?'; *exact tells whether that happened.
 std::string Utf8ToCp1250(std::string_view text, bool* exact = nullptr);
 
+// One code point of UTF-8 text from byte i on (i moves past it; U+FFFD for a
+// broken sequence), and one code point appended as UTF-8.
+char32_t DecodeUtf8(std::string_view text, size_t& i);
+void AppendUtf8(std::string& out, char32_t cp);
+
 } // namespace rindo

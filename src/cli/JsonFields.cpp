@@ -2,31 +2,33 @@
 
 #include "base/Cp1250.h"
 
+#include <cmath>
+
 namespace rindo::cli {
 
-void JsonValue(JsonWriter& j, uint8_t value)
+Json JsonValue(uint8_t value)
 {
-    j.Int(value);
+    return value;
 }
 
-void JsonValue(JsonWriter& j, int32_t value)
+Json JsonValue(int32_t value)
 {
-    j.Int(value);
+    return value;
 }
 
-void JsonValue(JsonWriter& j, double value)
+Json JsonValue(double value)
 {
-    j.Number(value);
+    return std::isfinite(value) ? Json(value) : Json(nullptr);
 }
 
-void JsonValue(JsonWriter& j, char letter)
+Json JsonValue(char letter)
 {
-    JsonValue(j, letter == 0 ? std::string() : std::string(1, letter));
+    return JsonValue(letter == 0 ? std::string() : std::string(1, letter));
 }
 
-void JsonValue(JsonWriter& j, const std::string& cp1250)
+Json JsonValue(const std::string& cp1250)
 {
-    j.String(Cp1250ToUtf8(cp1250));
+    return Cp1250ToUtf8(cp1250);
 }
 
 } // namespace rindo::cli

@@ -3,8 +3,9 @@
 // option set or an edge, is shown as the array of its values.
 #pragma once
 
-#include "cli/JsonWriter.h"
 #include "model/FieldList.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,39 +14,36 @@
 
 namespace rindo::cli {
 
-void JsonValue(JsonWriter& j, uint8_t value);
-void JsonValue(JsonWriter& j, int32_t value);
-void JsonValue(JsonWriter& j, double value);
+// Keys stay in the order the fields are listed.
+using Json = nlohmann::ordered_json;
+
+Json JsonValue(uint8_t value);
+Json JsonValue(int32_t value);
+Json JsonValue(double value); // null when not finite
 // A letter as a one-character string; the byte 0 (no second letter) as "".
-void JsonValue(JsonWriter& j, char letter);
-void JsonValue(JsonWriter& j, const std::string& cp1250);
-template <class T, size_t N> void JsonValue(JsonWriter& j, const T (&values)[N]);
-template <Described Record> void JsonValue(JsonWriter& j, const Record& record);
+Json JsonValue(char letter);
+Json JsonValue(const std::string& cp1250);
+template <class T, size_t N> Json JsonValue(const T (&values)[N]);
+template <Described Record> Json JsonValue(const Record& record);
 
-template <class T> void JsonMember(JsonWriter& j, std::string_view key, const T& value)
+template <class Owner, class Fields> void JsonMembers(Json& object, const Owner& owner, const Fields& fields)
 {
-    j.Key(key);
-    JsonValue(j, value);
+    ForEachField(fields, [&](const auto& field) { object[std::string(field.Name)] = JsonValue(owner.*field.Member); });
 }
 
-template <class Owner, class Fields> void JsonMembers(JsonWriter& j, const Owner& object, const Fields& fields)
+template <class T, size_t N> Json JsonValue(const T (&values)[N])
 {
-    ForEachField(fields, [&](const auto& field) { JsonMember(j, field.Name, object.*field.Member); });
-}
-
-template <class T, size_t N> void JsonValue(JsonWriter& j, const T (&values)[N])
-{
-    j.BeginArray();
+    Json array = Json::array();
     for (const T& value : values)
-        JsonValue(j, value);
-    j.EndArray();
+        array.push_back(JsonValue(value));
+    return array;
 }
 
-template <Described Record> void JsonValue(JsonWriter& j, const Record& record)
+template <Described Record> Json JsonValue(const Record& record)
 {
-    j.BeginArray();
-    ForEachField(FieldsOf<Record>, [&](const auto& field) { JsonValue(j, record.*field.Member); });
-    j.EndArray();
+    Json array = Json::array();
+    ForEachField(FieldsOf<Record>, [&](const auto& field) { array.push_back(JsonValue(record.*field.Member)); });
+    return array;
 }
 
 } // namespace rindo::cli

@@ -1,7 +1,6 @@
 // The info command's JSON: keys are the field names of the puzzle object, its
 // records and page items.
 #include "cli/JsonFields.h"
-#include "cli/JsonWriter.h"
 #include "cli/PuzzleLoading.h"
 #include "cli/PuzzleReport.h"
 
@@ -16,54 +15,50 @@ namespace rindo::cli {
 
 namespace {
 
-void TextList(JsonWriter& j, std::string_view key, const std::vector<std::string>& lines)
+Json TextList(const std::vector<std::string>& lines)
 {
-    j.Key(key);
-    j.BeginArray();
+    Json list = Json::array();
     for (const std::string& line : lines)
-        JsonValue(j, line);
-    j.EndArray();
+        list.push_back(JsonValue(line));
+    return list;
 }
 
-void Settings(JsonWriter& j, const TRindo& r)
+void Settings(Json& j, const TRindo& r)
 {
     JsonMembers(j, r, PuzzleSettingFields);
     JsonMembers(j, r, MarkerCounterFields);
     // Stored with the settings, but held by the lexicon engine.
-    JsonMember(j, "LexiconWeightsText", r.Lexicon ? r.Lexicon->GetLexiconWeightsText() : std::string());
+    j["LexiconWeightsText"] = JsonValue(r.Lexicon ? r.Lexicon->GetLexiconWeightsText() : std::string());
 }
 
-void PageLayout(JsonWriter& j, const TRindo& r)
+void PageLayout(Json& j, const TRindo& r)
 {
     JsonMembers(j, r, PageSizeFields);
-    j.Key("PageItems");
-    j.BeginArray();
+    Json items = Json::array();
     for (const TPageItem& item : r.PageItems) {
-        j.BeginObject();
-        JsonMembers(j, item, FieldsOf<TPageItem>);
-        j.EndObject();
+        Json object = Json::object();
+        JsonMembers(object, item, FieldsOf<TPageItem>);
+        items.push_back(object);
     }
-    j.EndArray();
+    j["PageItems"] = items;
 }
 
-void Cells(JsonWriter& j, const TRindo& r)
+Json Cells(const TRindo& r)
 {
-    j.Key("Cells");
-    j.BeginArray();
+    Json rows = Json::array();
     for (int y = 0; y < r.Height; ++y) {
-        j.BeginArray();
+        Json row = Json::array();
         for (int x = 0; x < r.Width; ++x) {
             const TCellSlot& slot = r.Cell(x, y);
-            j.BeginObject();
-            j.Field("Kind", slot.Kind);
+            Json square = {{"Kind", slot.Kind}};
             if (slot.Data)
-                std::visit([&]<class Record>(const Record& record) { JsonMembers(j, record, FieldsOf<Record>); },
+                std::visit([&]<class Record>(const Record& record) { JsonMembers(square, record, FieldsOf<Record>); },
                            *slot.Data);
-            j.EndObject();
+            row.push_back(square);
         }
-        j.EndArray();
+        rows.push_back(row);
     }
-    j.EndArray();
+    return rows;
 }
 
 std::string WithoutLineEnd(std::string line)
@@ -77,21 +72,19 @@ std::string WithoutLineEnd(std::string line)
 
 std::string PuzzleJson(const TRindo& r, const TPuzzleFileHeader& header)
 {
-    JsonWriter j;
-    j.BeginObject();
-    j.Field("FileType", FileTypeName(header.Type));
-    JsonMember(j, "Header", WithoutLineEnd(header.Text));
+    Json j = Json::object();
+    j["FileType"] = FileTypeName(header.Type);
+    j["Header"] = JsonValue(WithoutLineEnd(header.Text));
     Settings(j, r);
     PageLayout(j, r);
-    Cells(j, r);
-    TextList(j, "AcrossList", r.AcrossList);
-    TextList(j, "DownList", r.DownList);
-    TextList(j, "ItalianAcross", r.ItalianAcross);
-    TextList(j, "ItalianDown", r.ItalianDown);
-    TextList(j, "ItalianAll", r.ItalianAll);
-    TextList(j, "WordList", r.WordList);
-    j.EndObject();
-    return j.Text() + "\n";
+    j["Cells"] = Cells(r);
+    j["AcrossList"] = TextList(r.AcrossList);
+    j["DownList"] = TextList(r.DownList);
+    j["ItalianAcross"] = TextList(r.ItalianAcross);
+    j["ItalianDown"] = TextList(r.ItalianDown);
+    j["ItalianAll"] = TextList(r.ItalianAll);
+    j["WordList"] = TextList(r.WordList);
+    return j.dump() + "\n";
 }
 
 } // namespace rindo::cli

@@ -4,9 +4,11 @@
 #include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
+#include "editor/ExchangeFileCommands.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
+#include "files/ExchangeFile.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "render/Renderer.h"
@@ -55,10 +57,14 @@ void ToolPalette::saveTo(bool askForName)
 {
     bool write = true;
     if (askForName) {
-        const TFileDialogRequest request{LanguageText(Text::PuzzleFilter) + "|*.kvw", "kvw"};
+        const TFileDialogRequest request{
+            LanguageText(Text::PuzzleFilter) + "|*.kvw|" + ExchangeFileCommands::Filters(), "kvw"};
         const auto name = st_.dialogs.SaveFileName(this, request);
         write = name.has_value();
-        if (name && !HasExtension(*name, request.DefaultExtension)) {
+        if (name && ExchangeFormatOf(*name) != TExchangeFormat::Own) {
+            ExchangeFileCommands::Export(st_.dialogs, this, rindo_, *name);
+            write = false;
+        } else if (name && !HasExtension(*name, request.DefaultExtension)) {
             st_.dialogs.Beep();
             st_.dialogs.Message(this, LanguageText(Text::WrongExtension), LanguageText(Text::Warning));
             write = false;
@@ -92,18 +98,24 @@ void ToolPalette::loadCommand()
     }
     const TFileDialogRequest request{LanguageText(Text::PuzzleAndStyleFilter) + "|*.kvw;*.kvs|" +
                                          LanguageText(Text::PuzzleFilter) + "|*.kvw|" +
-                                         LanguageText(Text::StyleFilter) + "|*.kvs",
+                                         LanguageText(Text::StyleFilter) + "|*.kvs|" +
+                                         ExchangeFileCommands::Filters(),
                                      ""};
     const auto name = st_.dialogs.OpenFileName(this, request);
     if (!name)
         return giveUp();
-    rindo_.FreeCells();
-    rindo_.FileName = *name;
-    if (!LoadFromFile(rindo_)) {
-        st_.dialogs.Beep();
-        st_.dialogs.Message(this, LanguageText(Text::FileNotLoaded), LanguageText(Text::LoadError));
-        rindo_.NewPuzzle(10, 10);
-        rindo_.Renumber(-1, -1);
+    if (ExchangeFormatOf(*name) != TExchangeFormat::Own) {
+        if (!ExchangeFileCommands::Import(st_.dialogs, this, rindo_, *name))
+            return giveUp();
+    } else {
+        rindo_.FreeCells();
+        rindo_.FileName = *name;
+        if (!LoadFromFile(rindo_)) {
+            st_.dialogs.Beep();
+            st_.dialogs.Message(this, LanguageText(Text::FileNotLoaded), LanguageText(Text::LoadError));
+            rindo_.NewPuzzle(10, 10);
+            rindo_.Renumber(-1, -1);
+        }
     }
     st_.renderer.SetCellSize(st_.zoomSizes[size_t(st_.zoomLevel)]);
     st_.mainWindow->fitToPuzzle();

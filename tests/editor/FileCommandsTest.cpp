@@ -48,7 +48,8 @@ TEST_F(FileCommandsTest, SaveAsAsksForANameAndSaveUsesIt)
     Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.FileDialogs.back().DefaultExtension, "kvw");
-    EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(Text::PuzzleFilter) + "|*.kvw");
+    EXPECT_EQ(dialogs.FileDialogs.back().Filter,
+              LanguageText(Text::PuzzleFilter) + "|*.kvw|ipuz crossword|*.ipuz|Across Lite puzzle|*.puz");
     EXPECT_FALSE(rindo().Modified);
     EXPECT_EQ(rindo().FileName, name);
     EXPECT_TRUE(palette().saveButton->isEnabled());
@@ -94,7 +95,8 @@ TEST_F(FileCommandsTest, LoadingOpensThePuzzleAndLaysOutTheWindowForIt)
     Key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.FileDialogs.back().Filter, LanguageText(Text::PuzzleAndStyleFilter) + "|*.kvw;*.kvs|" +
                                                      LanguageText(Text::PuzzleFilter) + "|*.kvw|" +
-                                                     LanguageText(Text::StyleFilter) + "|*.kvs");
+                                                     LanguageText(Text::StyleFilter) +
+                                                     "|*.kvs|ipuz crossword|*.ipuz|Across Lite puzzle|*.puz");
     ASSERT_EQ(rindo().Width, 12);
     EXPECT_EQ(KindAt(3, 2), ckBlack);
     EXPECT_EQ(grid().width(), 12 * CellSize() + 1);
