@@ -4,6 +4,7 @@
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
 #include "editor/Dialogs.h"
+#include "editor/ExportDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
@@ -26,6 +27,8 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.aboutBox = aboutBox.get();
     newPuzzleDialog = std::make_unique<NewPuzzleDialog>(state);
     state.newPuzzleDialog = newPuzzleDialog.get();
+    exportDialog = std::make_unique<ExportDialog>(state);
+    state.exportDialog = exportDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
 }
@@ -42,6 +45,7 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     palette->applyCaptions(captions);
     aboutBox->applyCaptions(captions);
     newPuzzleDialog->applyCaptions(captions);
+    exportDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -50,6 +54,7 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwTool] = palette.get();
     windows[pwForm] = mainWindow.get();
     windows[pwNew] = newPuzzleDialog.get();
+    windows[pwOutPut] = exportDialog.get();
     return windows;
 }
 

@@ -23,6 +23,7 @@ class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
 class AboutBox;
+class ExportDialog;
 
 class Editor {
 public:
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<AboutBox> aboutBox;
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
+    std::unique_ptr<ExportDialog> exportDialog;
     std::unique_ptr<ToolPalette> palette;
 };
 

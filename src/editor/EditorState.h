@@ -15,6 +15,7 @@ class Dialogs;
 class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
+class ExportDialog;
 
 struct EditorState {
     TRindo& rindo;
@@ -25,6 +26,7 @@ struct EditorState {
     MainWindow* mainWindow = nullptr;
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
+    ExportDialog* exportDialog = nullptr;
     QDialog* aboutBox = nullptr;
 };
 

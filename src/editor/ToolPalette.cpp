@@ -205,9 +205,9 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, settings, printing, automatic fill, lexicons, the clue editor and
-    // the definitions list open windows this program does not have yet.
-    for (QToolButton* b : {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
+    // Settings, printing, automatic fill, lexicons, the clue editor and the
+    // definitions list open windows this program does not have yet.
+    for (QToolButton* b : {settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                            definitionsButton})
         b->setEnabled(false);
 
@@ -220,6 +220,7 @@ void ToolPalette::createEditing()
     connect(zoomOutButton, &QToolButton::clicked, this, [this] { onZoomClicked(zoomOutButton); });
     connect(zoomInButton, &QToolButton::clicked, this, [this] { onZoomClicked(zoomInButton); });
     connect(aboutButton, &QToolButton::clicked, this, &ToolPalette::showAboutBox);
+    connect(exportButton, &QToolButton::clicked, this, &ToolPalette::showExportDialog);
 }
 
 void ToolPalette::createVisibility()
