@@ -19,13 +19,14 @@ namespace {
 
 using namespace rindo;
 
-// Words of five letters between black squares, a Hungarian definition on each.
+// Words of four letters between diagonals of black squares, a Hungarian
+// definition on each.
 void FillPuzzle(TRindo& r)
 {
     r.NewPuzzle(50, 50);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) {
-            if ((x + 3 * y) % 6 == 0) {
+            if ((x - y + 50) % 5 == 0) {
                 r.SetCellKind(x, y, ckBlack);
                 continue;
             }
