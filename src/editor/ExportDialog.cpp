@@ -30,6 +30,14 @@ T* Named(QWidget* parent, const char* name)
     return widget;
 }
 
+// Enter belongs to the calculator's boxes: no button of the dialog is pressed by it.
+QPushButton* Button(QWidget* parent, const char* name)
+{
+    auto* button = Named<QPushButton>(parent, name);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QCheckBox* TickedBox(QWidget* parent, const char* name)
 {
     auto* box = Named<QCheckBox>(parent, name);
@@ -125,8 +133,8 @@ QWidget* ExportDialog::createImagePage()
     formatLayout->addWidget(jpegRadio, 1, 1);
     formatLayout->addWidget(metafileRadio, 2, 1);
 
-    clipboardButton = Named<QPushButton>(page, "BKepClipboard");
-    fileButton = Named<QPushButton>(page, "BKepFile");
+    clipboardButton = Button(page, "BKepClipboard");
+    fileButton = Button(page, "BKepFile");
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(clipboardButton);
     buttons->addWidget(fileButton);
@@ -146,7 +154,7 @@ QWidget* ExportDialog::createRtfPage()
     rtfPicturesCheck = TickedBox(page, "TSRTFCBMetaFile");
     rtfTableCheck = TickedBox(page, "TSRTFCBTablazat");
     rtfTextsCheck = TickedBox(page, "TSRTFCBText");
-    rtfButton = Named<QPushButton>(page, "TSRTFBRTF");
+    rtfButton = Button(page, "TSRTFBRTF");
     auto* boxes = new QVBoxLayout;
     for (QCheckBox* box : {rtfPicturesCheck, rtfTableCheck, rtfTextsCheck})
         boxes->addWidget(box);
@@ -169,7 +177,7 @@ QWidget* ExportDialog::createHtmlPage()
     auto* content = new QVBoxLayout(htmlContentGroup);
     content->addWidget(htmlPuzzleCheck);
     content->addWidget(htmlSolutionCheck);
-    htmlButton = Named<QPushButton>(page, "TSHtmlBHtml");
+    htmlButton = Button(page, "TSHtmlBHtml");
     auto* left = new QVBoxLayout;
     left->addWidget(htmlNote);
     left->addWidget(htmlContentGroup);
@@ -184,8 +192,8 @@ QWidget* ExportDialog::createHtmlPage()
 QWidget* ExportDialog::createTextPage()
 {
     auto* page = Named<QWidget>(nullptr, "TSText");
-    textButton = Named<QPushButton>(page, "TSTextBText");
-    styleButton = Named<QPushButton>(page, "TSTextBStyle");
+    textButton = Button(page, "TSTextBText");
+    styleButton = Button(page, "TSTextBStyle");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(textButton);
     layout->addWidget(styleButton);

@@ -142,7 +142,12 @@ TEST_F(ExportDialogTest, SquareSizeOnlyOnPictureAndHtmlPages)
 TEST_F(ExportDialogTest, Calculator)
 {
     ExportDialog& d = dialog();
+    QGuiApplication::clipboard()->clear();
+    d.clipboardButton->setFocus();
     Enter(d.pixelsEdit, " 15");
+    // Enter belongs to the calculator; it presses no button of the dialog.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(data == nullptr || !data->hasImage());
     EXPECT_EQ(d.pixelsEdit->text(), "15");
     EXPECT_EQ(d.widthEdit->text(), "1.91");
     EXPECT_EQ(d.heightEdit->text(), "1.91");
