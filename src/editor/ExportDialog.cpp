@@ -45,11 +45,11 @@ QCheckBox* TickedBox(QWidget* parent, const char* name)
     return box;
 }
 
-QLineEdit* NumberEdit(QWidget* parent, const char* name, const char* text)
+QLineEdit* NumberEdit(QWidget* parent, const char* name, const char* text, int maxLength)
 {
     auto* edit = Named<QLineEdit>(parent, name);
     edit->setText(text);
-    edit->setMaxLength(8);
+    edit->setMaxLength(maxLength);
     return edit;
 }
 
@@ -214,11 +214,10 @@ QWidget* ExportDialog::createSizeControls()
     pixelsLabel = Named<QLabel>(panel, "Label5");
     widthLabel = Named<QLabel>(panel, "Label7");
     heightLabel = Named<QLabel>(panel, "Label8");
-    resolutionEdit = NumberEdit(panel, "EDPI", "300");
-    resolutionEdit->setMaxLength(32767);
-    pixelsEdit = NumberEdit(panel, "ENegyzet", "15");
-    widthEdit = NumberEdit(panel, "EcmX", "15");
-    heightEdit = NumberEdit(panel, "EcmY", "15");
+    resolutionEdit = NumberEdit(panel, "EDPI", "300", 32767);
+    pixelsEdit = NumberEdit(panel, "ENegyzet", "15", 8);
+    widthEdit = NumberEdit(panel, "EcmX", "15", 8);
+    heightEdit = NumberEdit(panel, "EcmY", "15", 8);
     auto* layout = new QGridLayout(panel);
     layout->addWidget(squareSizeLabel, 0, 0);
     layout->addWidget(squareSizeBox, 0, 1);

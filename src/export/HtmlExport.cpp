@@ -20,7 +20,7 @@ const std::string CrLf = "\r\n";
 class THtmlLines {
 public:
     void Line(const std::string& text) { out_ += text + CrLf; }
-    void Text(const std::string& text) { out_ += text; }
+    void Append(const std::string& text) { out_ += text; }
     std::string& Result() { return out_; }
 
 private:
@@ -33,17 +33,17 @@ std::string Join(const std::vector<std::string>& list, const std::string& prefix
     return JoinDefinitions(list, prefix, separator, suffix, HtmlEscape);
 }
 
-std::string Heading(rindo::Text text) { return "<P><B>" + HtmlEscape(LanguageText(text)) + "</B>"; }
+std::string Heading(Text text) { return "<P><B>" + HtmlEscape(LanguageText(text)) + "</B>"; }
 
 std::string FileNameOnly(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The language's suffix in the file system's encoding.
-std::string PicturePath(const std::string& pagePath, rindo::Text suffix)
+std::string PicturePath(const std::string& pagePath, Text suffix)
 {
     return pagePath + Cp1250ToUtf8(LanguageText(suffix));
 }
 
-std::string PictureTag(const std::string& pagePath, rindo::Text suffix)
+std::string PictureTag(const std::string& pagePath, Text suffix)
 {
     return "<P ALIGN=\"CENTER\"><IMG SRC=\"" + UrlEncodeFileName(FileNameOnly(PicturePath(pagePath, suffix))) +
            "\"><P>";
@@ -60,8 +60,8 @@ void AddNumberedLists(THtmlLines& page, const TRindo& r)
     page.Line("</SMALL>");
 }
 
-void AddItalianList(THtmlLines& page, const std::vector<std::string>& list, int mode, rindo::Text inOrder,
-                    rindo::Text byLabel, rindo::Text anyOrder)
+void AddItalianList(THtmlLines& page, const std::vector<std::string>& list, int mode, Text inOrder,
+                    Text byLabel, Text anyOrder)
 {
     if (mode >= 0 && mode <= 2) {
         page.Line(Heading(mode == 0 ? inOrder : mode == 1 ? byLabel : anyOrder));
@@ -91,7 +91,7 @@ void AddItalianLists(THtmlLines& page, const TRindo& r)
 void AddWordList(THtmlLines& page, const TRindo& r)
 {
     page.Line(Heading(Text::WordList));
-    page.Text("<SMALL>");
+    page.Append("<SMALL>");
     page.Line(Join(r.WordList, CrLf + "<P ALIGN=\"JUSTIFY\"><B>", " - ",
                    " " + HtmlEscape(LanguageText(Text::Letters)) + "</B> "));
     page.Line("</SMALL>");

@@ -15,7 +15,10 @@ const std::string MarkerParagraph = "\\par }\\pard \\qr\\nowidctlpar\\widctlpar\
 
 std::string FontSize(int points) { return "\\fs" + std::to_string(2 * points); }
 
-std::string Border(const char* side, int width) { return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(width) + " "; }
+std::string Border(const char* side, int width)
+{
+    return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(width) + " ";
+}
 
 // Top, left, bottom and right.
 std::string Borders(int top, int left, int bottom, int right)
@@ -91,7 +94,8 @@ private:
 
     std::string LabelRow() const
     {
-        std::string definitions = "\\trowd \\trgaph0" + RowBorders(m_.Thick) + "\\trqc\\trrh-" + std::to_string(m_.Cell);
+        std::string definitions =
+            "\\trowd \\trgaph0" + RowBorders(m_.Thick) + "\\trqc\\trrh-" + std::to_string(m_.Cell);
         std::string texts;
         const int labelColumn = r_.HasRowLabels() ? 1 : 0;
         int k = 0;

@@ -57,7 +57,8 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
                     "--outdir", dir.path(), full, pictures});
 
     const QString text = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("full.pdf"), "-"}));
-    for (const char* expected : {"Cím", "Bevezető", "Vízszintes", "Függőleges", "Fűszer.", "Virágos hely a ház körül."})
+    for (const char* expected :
+         {"Cím", "Bevezető", "Vízszintes", "Függőleges", "Fűszer.", "Virágos hely a ház körül."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (int n : {1, 4, 8, 9, 10, 12, 14, 15, 17, 19, 20, 22, 24, 25, 26, 2, 3, 5, 6, 7, 11, 13, 16, 18, 21, 23})
         EXPECT_TRUE(text.contains(QString("%1.").arg(n))) << n;
@@ -99,8 +100,8 @@ TEST(DocumentConsumers, ChromiumShowsThePage)
         EXPECT_TRUE(dom.contains(QString::fromUtf8(expected))) << expected;
 
     const QString shot = dir.filePath("page.png");
-    RunTool("chromium", browser + QStringList{"--user-data-dir=" + dir.filePath("shot-profile"), "--window-size=800,1200",
-                                          "--screenshot=" + shot, "file://" + page});
+    RunTool("chromium", browser + QStringList{"--user-data-dir=" + dir.filePath("shot-profile"),
+                                              "--window-size=800,1200", "--screenshot=" + shot, "file://" + page});
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     // Both pictures loaded: black squares above and below the solution heading.

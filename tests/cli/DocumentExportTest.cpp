@@ -47,7 +47,8 @@ TEST(DocumentExport, TextFileInCodePage1250)
               JoinLines({"Cím", "", "Bevezető", "Vízszintes", "1. Látószerv.", "4. Virágos hely a ház körül.",
                          "8. Patás állat.", "9. Gyümölcs.", "10. Az ég színe.", "12. Fűszer.", "14. Valamire.",
                          "15. Szerkezet.", "17. Végtag.", "19. A fa karja.", "20. Éjszakai kép.",
-                         "22. Ravasz állat.", "24. Lángol.", "25. Korszak.", "26. Nagy szoba.", "", "", "Függőleges",
+                         "22. Ravasz állat.", "24. Lángol.", "25. Korszak.", "26. Nagy szoba.", "", "",
+                         "Függőleges",
                          "1. Vegyületek.", "2. ", "3. ", "4. ", "5. ", "6. ", "7. ", "11. ", "13. ", "16. ", "18. ",
                          "19. ", "21. ", "23. ", "", ""}));
 }

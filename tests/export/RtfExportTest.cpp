@@ -123,7 +123,8 @@ TEST_F(RtfExport, TableOfAGeneralGrid)
     EXPECT_EQ(Count(table, "\\cellx9060"), 15u);
     EXPECT_THAT(table, Not(HasSubstr("\\cellx9664")));
     // The first square: thick right border, number, letter, circled number.
-    EXPECT_THAT(table, HasSubstr("\\clvertalt\\clbrdrt\\brdrs\\brdrw6 \\clbrdrl\\brdrs\\brdrw6 \\clbrdrb\\brdrs\\brdrw6 "
+    EXPECT_THAT(table, HasSubstr("\\clvertalt\\clbrdrt\\brdrs\\brdrw6 \\clbrdrl\\brdrs\\brdrw6 "
+                                 "\\clbrdrb\\brdrs\\brdrw6 "
                                  "\\clbrdrr\\brdrs\\brdrw49 \\cltxlrtb \\cellx604"));
     EXPECT_THAT(table, HasSubstr("{\\fs14\\cgrid0 1\\par }\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright "
                                  "{\\fs26\\cgrid0 \\'d5\\par }\\pard \\qr\\nowidctlpar\\widctlpar\\intbl\\adjustright "
@@ -186,7 +187,8 @@ TEST_F(RtfExport, TextsWithItalianAndWordLists)
     const std::string texts = RtfTexts(r());
     EXPECT_THAT(texts, HasSubstr("\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Rows1}\\b0\\par {\\b A} a" +
                                  dash + "b\\par\\par"));
-    EXPECT_THAT(texts, HasSubstr("\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Cols0\\b0\\par}c" + dash + "d\\par\\par"));
+    EXPECT_THAT(texts,
+                HasSubstr("\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Cols0\\b0\\par}c" + dash + "d\\par\\par"));
     EXPECT_THAT(texts, EndsWith("{\\b Words\\b0}\\par {\\b 2 bet\\'fbs} AB" + dash + "CD\\par\\par"));
 }
 

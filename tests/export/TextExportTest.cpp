@@ -23,11 +23,11 @@ TEST_F(TextExport, WithoutPuzzleTypeOnlyTitleAndIntroduction)
 TEST_F(TextExport, NumberedLists)
 {
     GeneralLists();
-    EXPECT_EQ(TextDocument(r()), Head + Across + "\r\n1. \xC1rv\xEDzt\xFBr\xF5.Other.\r\n4. Fourth.\r\n\r\n\r\n" + Down +
-                                     "\r\n2. Down one.\r\n3. Down two.\r\n\r\n\r\n");
+    const std::string across = Across + "\r\n1. \xC1rv\xEDzt\xFBr\xF5.Other.\r\n4. Fourth.\r\n\r\n\r\n";
+    EXPECT_EQ(TextDocument(r()), Head + across + Down + "\r\n2. Down one.\r\n3. Down two.\r\n\r\n\r\n");
     // Either list alone is written, without the other's heading.
     r().DownList.clear();
-    EXPECT_EQ(TextDocument(r()), Head + Across + "\r\n1. \xC1rv\xEDzt\xFBr\xF5.Other.\r\n4. Fourth.\r\n\r\n\r\n");
+    EXPECT_EQ(TextDocument(r()), Head + across);
 }
 
 TEST_F(TextExport, ItalianLists)
