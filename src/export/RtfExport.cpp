@@ -20,7 +20,7 @@ constexpr int PictureCellSize = 128;
 constexpr size_t PlaceableHeaderSize = 22;
 
 // Between the entries of an Italian or word list: a bold en dash.
-const std::string Dash = " {\\b \\'96} ";
+const std::string Dash = " {\\b " + RtfText("\x96") + "} ";
 const std::string Justified = "\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b ";
 const std::string NewJustified = "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b ";
 

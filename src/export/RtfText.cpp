@@ -1,5 +1,7 @@
 #include "export/RtfText.h"
 
+#include "base/Cp1250.h"
+
 namespace rindo {
 
 std::string RtfText(const std::string& text)
@@ -13,7 +15,9 @@ std::string RtfText(const std::string& text)
             out += '\\';
             out += c;
         } else if (byte > 127) {
-            out += "\\'";
+            // RTF numbers are signed 16-bit values.
+            const long code = long(Cp1250ToUnicode(byte));
+            out += "\\u" + std::to_string(code > 32767 ? code - 65536 : code) + "\\'";
             out += hex[byte >> 4];
             out += hex[byte & 15];
         } else {

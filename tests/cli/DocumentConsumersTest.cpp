@@ -15,6 +15,7 @@
 namespace {
 
 const QString General = QString(RINDO_SOURCE_DIR) + "/examples/general.kvw";
+const QString Hungarian = QString(RINDO_SOURCE_DIR) + "/examples/hungarian.kvw";
 
 // Runs a program to its end; its standard output, or nothing after a failure.
 QByteArray RunTool(const QString& program, const QStringList& args, int timeoutMs = 120000)
@@ -53,8 +54,10 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
     const QString pictures = dir.filePath("pictures.rtf");
     ASSERT_EQ(Cli({"export", General, "-o", full}).Status, 0);
     ASSERT_EQ(Cli({"export", General, "-o", pictures, "--no-table", "--no-texts"}).Status, 0);
-    RunTool("soffice", {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", "pdf",
-                    "--outdir", dir.path(), full, pictures});
+    const QString clues = dir.filePath("clues.rtf");
+    ASSERT_EQ(Cli({"export", Hungarian, "-o", clues, "--no-pictures"}).Status, 0);
+    RunTool("soffice", {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+                        "pdf", "--outdir", dir.path(), full, pictures, clues});
 
     const QString text = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("full.pdf"), "-"}));
     for (const char* expected :
@@ -62,6 +65,11 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     for (int n : {1, 4, 8, 9, 10, 12, 14, 15, 17, 19, 20, 22, 24, 25, 26, 2, 3, 5, 6, 7, 11, 13, 16, 18, 21, 23})
         EXPECT_TRUE(text.contains(QString("%1.").arg(n))) << n;
+
+    // The clue squares of the table: ő and ű are not letters of the table's Western font.
+    const QString table = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("clues.pdf"), "-"}));
+    for (const char* expected : {"Időmérő", "Gyümölcsház", "Újságoldal"})
+        EXPECT_TRUE(table.contains(QString::fromUtf8(expected))) << expected << "\n" << table.toStdString();
 
     // The pictures alone: the puzzle with its numbers, the solution with its
     // letters, and black squares on the rendered page.

@@ -68,7 +68,7 @@ TEST(DocumentExport, PageWithItsPicturesAndRtfWithTheChosenParts)
     const std::string document = ReadAll(rtf);
     EXPECT_EQ(document.find("\\pict"), std::string::npos);
     EXPECT_EQ(document.find("\\trowd"), std::string::npos);
-    EXPECT_NE(document.find("{\\b 12.} F\\'fbszer."), std::string::npos);
+    EXPECT_NE(document.find("{\\b 12.} F\\u369\\'fbszer."), std::string::npos);
 }
 
 TEST(DocumentExport, SavesTheStyle)

@@ -234,7 +234,7 @@ TEST_F(ExportDialogTest, DocumentsThroughTheirFileDialogs)
     const std::string rtf = ReadAll(TempFile("puzzle.doc"));
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1250", 0), 0u);
     EXPECT_EQ(rtf.find("\\pict"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\b 1.} F\\'fbszer."), std::string::npos);
+    EXPECT_NE(rtf.find("{\\b 1.} F\\u369\\'fbszer."), std::string::npos);
 
     d.htmlSolutionCheck->setChecked(false);
     dialogs.FileNames.push_back(TempFile("puzzle.html")); // refused: pages are .htm

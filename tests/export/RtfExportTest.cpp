@@ -56,9 +56,10 @@ TEST(RtfText, EscapesCodePageBytesAndSyntax)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"plain text", "plain text"},
-        {"\xC1rv\xEDzt\xFBr\xF5", "\\'c1rv\\'edzt\\'fbr\\'f5"},
+        {"\xC1rv\xEDzt\xFBr\xF5", "\\u193\\'c1rv\\u237\\'edzt\\u369\\'fbr\\u337\\'f5"},
         {"a\\b{c}", "a\\\\b\\{c\\}"},
-        {"\x96\x80\xFF", "\\'96\\'80\\'ff"},
+        // The en dash, the euro sign, the dot above; 0x98 is unassigned.
+        {"\x96\x80\xFF\x98", "\\u8211\\'96\\u8364\\'80\\u729\\'ff\\u-3\\'98"},
     };
     for (const auto& [text, rtf] : cases)
         EXPECT_EQ(RtfText(text), rtf) << text;
@@ -127,11 +128,11 @@ TEST_F(RtfExport, TableOfAGeneralGrid)
                                  "\\clbrdrb\\brdrs\\brdrw6 "
                                  "\\clbrdrr\\brdrs\\brdrw49 \\cltxlrtb \\cellx604"));
     EXPECT_THAT(table, HasSubstr("{\\fs14\\cgrid0 1\\par }\\pard \\qc\\nowidctlpar\\widctlpar\\intbl\\adjustright "
-                                 "{\\fs26\\cgrid0 \\'d5\\par }\\pard \\qr\\nowidctlpar\\widctlpar\\intbl\\adjustright "
+                                 "{\\fs26\\cgrid0 \\u336\\'d5\\par }\\pard \\qr\\nowidctlpar\\widctlpar\\intbl\\adjustright "
                                  "{\\fs14\\cgrid0 (3)\\cell }"));
     EXPECT_THAT(table, HasSubstr("{\\fs26\\cgrid0 SZ\\par }"));
     // A clue of three lines is one cell with two paragraph breaks.
-    EXPECT_THAT(table, HasSubstr("{\\fs14\\qc\\cgrid0 Kis{\\par}foly\\'f3{\\par}\\{x\\}\\cell }"));
+    EXPECT_THAT(table, HasSubstr("{\\fs14\\qc\\cgrid0 Kis{\\par}foly\\u243\\'f3{\\par}\\{x\\}\\cell }"));
     EXPECT_THAT(table, HasSubstr("\\clvertalt\\clcbpat1\\cltxlrtb \\cellx2416"));
     // Only the first row resets the paragraph.
     EXPECT_EQ(Count(table, "\\pard\\plain \\nowidctlpar\\widctlpar\\intbl\\adjustright \\fs20\\lang1038\\cgrid {"), 1u);
@@ -164,13 +165,13 @@ TEST_F(RtfExport, TextsWithNumberedLists)
 {
     GeneralLists();
     r().PageItems[8].Text = "{Title}\\";
-    EXPECT_EQ(RtfTexts(r()), "{\\b \\{Title\\}\\\\\\b0\\par\\par}{\\b Bevezet\\'f5 sz\\'f6veg\\b0\\par\\par}"
-                             "\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b V\\'edzszintes\\b0\\par}"
-                             "{\\b 1.} \\'c1rv\\'edzt\\'fbr\\'f5.Other. {\\b 4.} Fourth.\\par\\par"
-                             "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b F\\'fcgg\\'f5leges\\b0\\par "
+    EXPECT_EQ(RtfTexts(r()), "{\\b \\{Title\\}\\\\\\b0\\par\\par}{\\b Bevezet\\u337\\'f5 sz\\u246\\'f6veg\\b0\\par\\par}"
+                             "\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b V\\u237\\'edzszintes\\b0\\par}"
+                             "{\\b 1.} \\u193\\'c1rv\\u237\\'edzt\\u369\\'fbr\\u337\\'f5.Other. {\\b 4.} Fourth.\\par\\par"
+                             "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b F\\u252\\'fcgg\\u337\\'f5leges\\b0\\par "
                              "{\\b 2.} Down one. {\\b 3.} Down two.\\par\\par");
     r().DownList.clear();
-    EXPECT_THAT(RtfTexts(r()), Not(HasSubstr("V\\'edzszintes")));
+    EXPECT_THAT(RtfTexts(r()), Not(HasSubstr("V\\u237\\'edzszintes")));
 }
 
 TEST_F(RtfExport, TextsWithItalianAndWordLists)
@@ -183,13 +184,13 @@ TEST_F(RtfExport, TextsWithItalianAndWordLists)
     r().ItalianAcross = {"A|a", "A|b"};
     r().ItalianDown = {"c", "d"};
     r().WordList = {"2|AB", "2|CD"};
-    const std::string dash = " {\\b \\'96} ";
+    const std::string dash = " {\\b \\u8211\\'96} ";
     const std::string texts = RtfTexts(r());
     EXPECT_THAT(texts, HasSubstr("\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Rows1}\\b0\\par {\\b A} a" +
                                  dash + "b\\par\\par"));
     EXPECT_THAT(texts,
                 HasSubstr("\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Cols0\\b0\\par}c" + dash + "d\\par\\par"));
-    EXPECT_THAT(texts, EndsWith("{\\b Words\\b0}\\par {\\b 2 bet\\'fbs} AB" + dash + "CD\\par\\par"));
+    EXPECT_THAT(texts, EndsWith("{\\b Words\\b0}\\par {\\b 2 bet\\u369\\'fbs} AB" + dash + "CD\\par\\par"));
 }
 
 TEST_F(RtfExport, PicturesOfPuzzleAndSolution)
