@@ -106,6 +106,13 @@ TEST(DocumentExport, RefusesWithOneLineAndLeavesNothing)
         EXPECT_FALSE(Exists(c.output)) << c.output.toStdString();
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // Documents take their headings from the language file.
+    QTemporaryDir noLanguage;
+    const CliRun run = Cli({"export", General, "-o", dir.filePath("a.txt")}, noLanguage.path());
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.startsWith("rindo-cli export: cannot read the language file")) << run.Err.toStdString();
+    EXPECT_FALSE(Exists(dir.filePath("a.txt")));
 }
 
 } // namespace
