@@ -13,6 +13,7 @@ packages=(
   libjpeg-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
   xvfb xauth openbox xdotool wmctrl x11-utils hyperfine
+  gsfonts libreoffice-writer-nogui poppler-utils chromium
   mythes-hu wordnet-base python3
   nodejs
 )

@@ -8,6 +8,7 @@
 #include "editor/DefinitionsDialog.h"
 #include "editor/Dialogs.h"
 #include "editor/FillDialog.h"
+#include "editor/ExportDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
@@ -61,6 +62,8 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.clueEditor = clueEditor.get();
     definitionsDialog = std::make_unique<DefinitionsDialog>(state);
     state.definitionsDialog = definitionsDialog.get();
+    exportDialog = std::make_unique<ExportDialog>(state);
+    state.exportDialog = exportDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
 }
@@ -84,6 +87,7 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     fillDialog->applyCaptions(captions);
     clueEditor->applyCaptions(captions);
     definitionsDialog->applyCaptions(captions);
+    exportDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -96,6 +100,7 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwAutomata] = fillDialog.get();
     windows[pwClue] = clueEditor.get();
     windows[pwMeghatarozasok] = definitionsDialog.get();
+    windows[pwOutPut] = exportDialog.get();
     return windows;
 }
 

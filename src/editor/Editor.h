@@ -28,6 +28,7 @@ class WordSearchWindow;
 class FillDialog;
 class ClueEditorDialog;
 class DefinitionsDialog;
+class ExportDialog;
 
 class Editor {
 public:
@@ -57,6 +58,7 @@ public:
     std::unique_ptr<FillDialog> fillDialog;
     std::unique_ptr<ClueEditorDialog> clueEditor;
     std::unique_ptr<DefinitionsDialog> definitionsDialog;
+    std::unique_ptr<ExportDialog> exportDialog;
     std::unique_ptr<ToolPalette> palette;
 };
 

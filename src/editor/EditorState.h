@@ -23,6 +23,7 @@ class WordSearchWindow;
 class FillDialog;
 class ClueEditorDialog;
 class DefinitionsDialog;
+class ExportDialog;
 
 struct EditorState {
     TRindo& rindo;
@@ -33,6 +34,7 @@ struct EditorState {
     MainWindow* mainWindow = nullptr;
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
+    ExportDialog* exportDialog = nullptr;
     QDialog* aboutBox = nullptr;
     TGDB* lexicons = nullptr;
     WordSearchWindow* wordSearch = nullptr;

@@ -4,6 +4,7 @@
 
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
+#include "editor/ExportDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "model/Edit.h"
@@ -95,6 +96,13 @@ void ToolPalette::showAboutBox()
 {
     if (st_.aboutBox)
         st_.aboutBox->exec();
+    st_.mainWindow->bringToFront();
+}
+
+void ToolPalette::showExportDialog()
+{
+    if (st_.exportDialog)
+        st_.exportDialog->exec();
     st_.mainWindow->bringToFront();
 }
 

@@ -205,9 +205,9 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, settings, printing and lexicons open windows this program does
-    // not have yet.
-    for (QToolButton* b : {exportButton, settingsButton, printButton, lexiconsButton})
+    // Settings, printing and lexicons open windows this program does not have
+    // yet.
+    for (QToolButton* b : {settingsButton, printButton, lexiconsButton})
         b->setEnabled(false);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
@@ -222,6 +222,7 @@ void ToolPalette::createEditing()
     connect(autoFillButton, &QToolButton::clicked, this, &ToolPalette::onAutoFillClicked);
     connect(clueEditorButton, &QToolButton::clicked, this, &ToolPalette::openClueEditor);
     connect(definitionsButton, &QToolButton::clicked, this, &ToolPalette::openDefinitions);
+    connect(exportButton, &QToolButton::clicked, this, &ToolPalette::showExportDialog);
 }
 
 void ToolPalette::createVisibility()

@@ -70,6 +70,7 @@ public:
     // The clue-square editor, or a message when the grid holds no clue square.
     void openClueEditor();
     void openDefinitions();
+    void showExportDialog();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }

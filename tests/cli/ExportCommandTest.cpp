@@ -83,7 +83,7 @@ TEST(ExportCommand, RefusesWithOneLineAndWritesNothing)
     };
     const Case cases[] = {
         {Example, "a.jpeg", 1},                        // JPEG files must be named .jpg
-        {Example, "a.txt", 1},
+        {Example, "a.doc", 1},
         {dir.filePath("missing.kvw"), "a.png", 1},
         {garbage, "a.png", 1},
     };

@@ -200,11 +200,12 @@ TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
         EXPECT_TRUE(picture || !button->text().isEmpty()) << button->objectName().toStdString();
     }
     ToolPalette& p = palette();
-    for (QToolButton* later : {p.exportButton, p.settingsButton, p.printButton, p.lexiconsButton})
+    for (QToolButton* later : {p.settingsButton, p.printButton, p.lexiconsButton})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
     for (QAction* later : {p.settingsItem, p.lexiconsItem, p.printItem})
         EXPECT_FALSE(later->isEnabled());
     EXPECT_TRUE(p.aboutButton->isEnabled());
+    EXPECT_TRUE(p.exportButton->isEnabled());
     // The keys of those windows do nothing.
     const int steps = rindo().UndoCount;
     for (Qt::Key key : {Qt::Key_F7, Qt::Key_F9})

@@ -1,0 +1,118 @@
+// rindo-cli export of documents and styles, run as a separate program.
+#include "CliRun.h"
+
+#include "base/Cp1250.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const QString General = QString(RINDO_SOURCE_DIR) + "/examples/general.kvw";
+
+std::string ReadAll(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool Exists(const QString& path) { return std::filesystem::exists(path.toStdString()); }
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+TEST(DocumentExport, TextFileInCodePage1250)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("general.txt");
+    const CliRun run = Cli({"export", General, "-o", out});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const std::string text = ReadAll(out);
+    // Code page 1250: ő is F5 and ű is FB, not UTF-8's two bytes.
+    EXPECT_NE(text.find("Bevezet\xF5"), std::string::npos);
+    EXPECT_NE(text.find("F\xFBszer"), std::string::npos);
+    EXPECT_EQ(rindo::Cp1250ToUtf8(text),
+              JoinLines({"Cím", "", "Bevezető", "Vízszintes", "1. Látószerv.", "4. Virágos hely a ház körül.",
+                         "8. Patás állat.", "9. Gyümölcs.", "10. Az ég színe.", "12. Fűszer.", "14. Valamire.",
+                         "15. Szerkezet.", "17. Végtag.", "19. A fa karja.", "20. Éjszakai kép.",
+                         "22. Ravasz állat.", "24. Lángol.", "25. Korszak.", "26. Nagy szoba.", "", "",
+                         "Függőleges",
+                         "1. Vegyületek.", "2. ", "3. ", "4. ", "5. ", "6. ", "7. ", "11. ", "13. ", "16. ", "18. ",
+                         "19. ", "21. ", "23. ", "", ""}));
+}
+
+TEST(DocumentExport, PageWithItsPicturesAndRtfWithTheChosenParts)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath("general.html");
+    ASSERT_EQ(Cli({"export", General, "-o", page, "--no-solution", "--cell", "40"}).Status, 0);
+    EXPECT_TRUE(Exists(page + "_rejtveny.gif"));
+    EXPECT_FALSE(Exists(page + "_megfejtes.gif"));
+    EXPECT_EQ(ReadAll(page + "_rejtveny.gif").substr(0, 6), "GIF89a");
+    EXPECT_NE(ReadAll(page).find("<IMG SRC=\"general.html_rejtveny.gif\">"), std::string::npos);
+
+    const QString rtf = dir.filePath("general.rtf");
+    ASSERT_EQ(Cli({"export", General, "-o", rtf, "--no-pictures", "--no-table"}).Status, 0);
+    const std::string document = ReadAll(rtf);
+    EXPECT_EQ(document.find("\\pict"), std::string::npos);
+    EXPECT_EQ(document.find("\\trowd"), std::string::npos);
+    EXPECT_NE(document.find("{\\b 12.} F\\u369\\'fbszer."), std::string::npos);
+}
+
+TEST(DocumentExport, SavesTheStyle)
+{
+    QTemporaryDir dir;
+    const QString style = dir.filePath("general.kvs");
+    ASSERT_EQ(Cli({"export", General, "--style", style}).Status, 0);
+    const CliRun info = Cli({"info", style});
+    EXPECT_NE(info.Out.indexOf("File type: style"), -1) << info.Out.toStdString();
+}
+
+TEST(DocumentExport, RefusesWithOneLineAndLeavesNothing)
+{
+    // Qt notes a missing runtime folder on stderr; give the program one.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QTemporaryDir dir;
+    struct Case {
+        QStringList args;
+        QString output;
+        int status;
+    };
+    const Case cases[] = {
+        {{"-o", dir.filePath("missing/a.rtf")}, dir.filePath("missing/a.rtf"), 1},
+        {{"-o", dir.filePath("missing/a.htm")}, dir.filePath("missing/a.htm"), 1},
+        {{"-o", dir.filePath("missing/a.txt")}, dir.filePath("missing/a.txt"), 1},
+        {{"--style", dir.filePath("a.txt")}, dir.filePath("a.txt"), 1},
+        {{"--style", dir.filePath("missing/a.kvs")}, dir.filePath("missing/a.kvs"), 1},
+        {{"-o", dir.filePath("a.rtf"), "--style", dir.filePath("a.kvs")}, dir.filePath("a.rtf"), 2},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(QStringList{"export", General} + c.args);
+        EXPECT_EQ(run.Status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_FALSE(Exists(c.output)) << c.output.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // Documents take their headings from the language file.
+    QTemporaryDir noLanguage;
+    const CliRun run = Cli({"export", General, "-o", dir.filePath("a.txt")}, noLanguage.path());
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.startsWith("rindo-cli export: cannot read the language file")) << run.Err.toStdString();
+    EXPECT_FALSE(Exists(dir.filePath("a.txt")));
+}
+
+} // namespace
