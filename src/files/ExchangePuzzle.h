@@ -15,6 +15,8 @@ namespace rindo {
 inline constexpr int TitleItem = 8;
 inline constexpr int IntroItem = 9;
 
+// The messages are UTF-8, not code page 1250: they may name a character the
+// code page lacks.
 struct TExchangeReport {
     std::string Error;                 // one line; empty when the work succeeded
     std::vector<std::string> Warnings; // one line each

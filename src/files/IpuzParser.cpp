@@ -65,7 +65,6 @@ Json Parse(std::string_view text)
     }
 }
 
-
 class TParser {
 public:
     TParser(const Json& doc, TExchangeReport& report) : doc_(doc), report_(report) {}
