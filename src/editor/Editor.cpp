@@ -3,10 +3,12 @@
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
+#include "editor/ArrowStyleEditor.h"
 #include "editor/Dialogs.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
+#include "editor/SettingsDialog.h"
 #include "editor/ToolPalette.h"
 #include "files/PuzzleFile.h"
 
@@ -28,6 +30,10 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.newPuzzleDialog = newPuzzleDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
+    arrowStyleEditor = std::make_unique<ArrowStyleEditor>(state);
+    state.arrowStyleEditor = arrowStyleEditor.get();
+    settingsDialog = std::make_unique<SettingsDialog>(state);
+    state.settingsDialog = settingsDialog.get();
 }
 
 Editor::~Editor()
@@ -42,6 +48,8 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     palette->applyCaptions(captions);
     aboutBox->applyCaptions(captions);
     newPuzzleDialog->applyCaptions(captions);
+    arrowStyleEditor->applyCaptions(captions);
+    settingsDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const

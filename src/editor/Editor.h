@@ -23,6 +23,8 @@ class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
 class AboutBox;
+class SettingsDialog;
+class ArrowStyleEditor;
 
 class Editor {
 public:
@@ -48,6 +50,8 @@ public:
     std::unique_ptr<AboutBox> aboutBox;
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
     std::unique_ptr<ToolPalette> palette;
+    std::unique_ptr<ArrowStyleEditor> arrowStyleEditor;
+    std::unique_ptr<SettingsDialog> settingsDialog;
 };
 
 } // namespace rindo

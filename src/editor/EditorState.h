@@ -15,6 +15,8 @@ class Dialogs;
 class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
+class SettingsDialog;
+class ArrowStyleEditor;
 
 struct EditorState {
     TRindo& rindo;
@@ -26,6 +28,8 @@ struct EditorState {
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
     QDialog* aboutBox = nullptr;
+    SettingsDialog* settingsDialog = nullptr;
+    ArrowStyleEditor* arrowStyleEditor = nullptr;
 };
 
 } // namespace rindo

@@ -6,6 +6,7 @@
 #include "editor/EditorState.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
+#include "editor/SettingsDialog.h"
 #include "model/Edit.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
@@ -95,6 +96,13 @@ void ToolPalette::showAboutBox()
 {
     if (st_.aboutBox)
         st_.aboutBox->exec();
+    st_.mainWindow->bringToFront();
+}
+
+void ToolPalette::showSettings()
+{
+    if (st_.settingsDialog)
+        st_.settingsDialog->exec();
     st_.mainWindow->bringToFront();
 }
 

@@ -205,11 +205,12 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, settings, printing, automatic fill, lexicons, the clue editor and
-    // the definitions list open windows this program does not have yet.
-    for (QToolButton* b : {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
+    // Export, printing, automatic fill, lexicons, the clue editor and the
+    // definitions list open windows this program does not have yet.
+    for (QToolButton* b : {exportButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                            definitionsButton})
         b->setEnabled(false);
+    connect(settingsButton, &QToolButton::clicked, this, &ToolPalette::showSettings);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -362,13 +363,13 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // Settings, the clue editor, lexicons and printing open windows this program
-    // does not have yet: their items are there, disabled.
+    // The clue editor, lexicons and printing open windows this program does
+    // not have yet: their items are there, disabled.
     auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
         add(action, name, shortcut, 0);
         action->setEnabled(false);
     };
-    later(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9));
+    item(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9), 0, [this] { showSettings(); });
     later(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8));
     later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
     later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));

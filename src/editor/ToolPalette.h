@@ -65,6 +65,7 @@ public:
     void onSquareColourClicked();
     void onBaseColourClicked();
     void showAboutBox();
+    void showSettings();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }
