@@ -10,7 +10,7 @@ packages=(
   libcli11-dev
   libjpeg-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
-  xvfb xauth
+  xvfb xauth poppler-utils
   mythes-hu wordnet-base python3
 )
 

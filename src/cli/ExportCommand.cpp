@@ -2,6 +2,7 @@
 // (bitmap, GIF, JPEG, PNG, metafile, SVG or PDF, by the output's extension).
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OffscreenApplication.h"
 #include "cli/PuzzleLoading.h"
 
 #include "export/ImageFormat.h"
@@ -9,8 +10,6 @@
 #include "qt/PictureExport.h"
 #include "qt/QtPictureLoader.h"
 #include "render/Renderer.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -28,19 +27,6 @@ struct TExportArguments {
     int cell = 32;
     int bits = 24;
 };
-
-// Fonts and image plugins need a GUI application; the command draws off screen.
-std::unique_ptr<QGuiApplication> StartOffscreenApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rindo-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 int Export(const TExportArguments& a)
 {
