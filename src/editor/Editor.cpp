@@ -8,6 +8,7 @@
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
+#include "editor/PrintWindow.h"
 #include "editor/SettingsDialog.h"
 #include "editor/ToolPalette.h"
 #include "files/PuzzleFile.h"
@@ -34,6 +35,8 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.arrowStyleEditor = arrowStyleEditor.get();
     settingsDialog = std::make_unique<SettingsDialog>(state);
     state.settingsDialog = settingsDialog.get();
+    printWindow = std::make_unique<PrintWindow>(state);
+    state.printWindow = printWindow.get();
 }
 
 Editor::~Editor()
@@ -50,6 +53,7 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     newPuzzleDialog->applyCaptions(captions);
     arrowStyleEditor->applyCaptions(captions);
     settingsDialog->applyCaptions(captions);
+    printWindow->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const

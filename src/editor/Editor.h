@@ -25,6 +25,7 @@ class NewPuzzleDialog;
 class AboutBox;
 class SettingsDialog;
 class ArrowStyleEditor;
+class PrintWindow;
 
 class Editor {
 public:
@@ -52,6 +53,7 @@ public:
     std::unique_ptr<ToolPalette> palette;
     std::unique_ptr<ArrowStyleEditor> arrowStyleEditor;
     std::unique_ptr<SettingsDialog> settingsDialog;
+    std::unique_ptr<PrintWindow> printWindow;
 };
 
 } // namespace rindo

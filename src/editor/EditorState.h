@@ -17,6 +17,7 @@ class ToolPalette;
 class NewPuzzleDialog;
 class SettingsDialog;
 class ArrowStyleEditor;
+class PrintWindow;
 
 struct EditorState {
     TRindo& rindo;
@@ -30,6 +31,7 @@ struct EditorState {
     QDialog* aboutBox = nullptr;
     SettingsDialog* settingsDialog = nullptr;
     ArrowStyleEditor* arrowStyleEditor = nullptr;
+    PrintWindow* printWindow = nullptr;
 };
 
 } // namespace rindo

@@ -6,6 +6,7 @@
 #include "editor/EditorState.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
+#include "editor/PrintWindow.h"
 #include "editor/SettingsDialog.h"
 #include "model/Edit.h"
 #include "model/Rindo.h"
@@ -103,6 +104,15 @@ void ToolPalette::showSettings()
 {
     if (st_.settingsDialog)
         st_.settingsDialog->exec();
+    st_.mainWindow->bringToFront();
+}
+
+void ToolPalette::showPrintWindow()
+{
+    if (st_.printWindow) {
+        st_.printWindow->setWindowState(Qt::WindowMaximized);
+        st_.printWindow->exec();
+    }
     st_.mainWindow->bringToFront();
 }
 

@@ -205,12 +205,12 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, printing, automatic fill, lexicons, the clue editor and the
-    // definitions list open windows this program does not have yet.
-    for (QToolButton* b : {exportButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
-                           definitionsButton})
+    // Export, automatic fill, lexicons, the clue editor and the definitions
+    // list open windows this program does not have yet.
+    for (QToolButton* b : {exportButton, autoFillButton, lexiconsButton, clueEditorButton, definitionsButton})
         b->setEnabled(false);
     connect(settingsButton, &QToolButton::clicked, this, &ToolPalette::showSettings);
+    connect(printButton, &QToolButton::clicked, this, &ToolPalette::showPrintWindow);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -363,8 +363,8 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // The clue editor, lexicons and printing open windows this program does
-    // not have yet: their items are there, disabled.
+    // The clue editor and lexicons open windows this program does not have
+    // yet: their items are there, disabled.
     auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
         add(action, name, shortcut, 0);
         action->setEnabled(false);
@@ -372,7 +372,7 @@ void ToolPalette::createMenu()
     item(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9), 0, [this] { showSettings(); });
     later(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8));
     later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
-    later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P), 0, [this] { showPrintWindow(); });
     windowsSeparator = paletteMenu->addSeparator();
     item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });
     item(loadItem, "PBetoltes", QKeySequence(Qt::CTRL | Qt::Key_O), 11, [this] { runFileCommand(TFileCommand::Load); });

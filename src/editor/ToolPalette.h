@@ -66,6 +66,7 @@ public:
     void onBaseColourClicked();
     void showAboutBox();
     void showSettings();
+    void showPrintWindow();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }
