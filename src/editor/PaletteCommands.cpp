@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -110,6 +111,8 @@ void ToolPalette::showSettings()
 void ToolPalette::showPrintWindow()
 {
     if (st_.printWindow) {
+        // Maximized, also where no window manager does it.
+        st_.printWindow->setGeometry(st_.printWindow->screen()->availableGeometry());
         st_.printWindow->setWindowState(Qt::WindowMaximized);
         st_.printWindow->exec();
     }

@@ -58,6 +58,7 @@ PrintWindow::~PrintWindow() = default;
 void PrintWindow::createControls()
 {
     auto* side = new QWidget(this);
+    sidePanel_ = side;
     side->setGeometry(0, 0, 190, 900);
     auto* layout = new QVBoxLayout(side);
     objectsLabel = Named<QLabel>(side, "Label1");
@@ -178,6 +179,7 @@ void PrintWindow::showEvent(QShowEvent* event)
 void PrintWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    sidePanel_->setGeometry(0, 0, 190, height());
     if (isVisible()) {
         adaptToPrinter();
         redrawPage();

@@ -101,6 +101,7 @@ private:
 
     EditorState& st_;
     TRindo& rindo_;
+    QWidget* sidePanel_ = nullptr;
     bool updating_ = false;
     bool leftDown_ = false;
     int grab_ = 9;
