@@ -169,5 +169,28 @@ TEST_F(SettingsDialogTest, AColourTakesEffectAndItsPanelShowsIt)
     EXPECT_EQ(arrow->property("color").toInt(), RGBColor(200, 0, 0));
 }
 
+TEST_F(SettingsDialogTest, TitleFilesLoadAndSaveTheTitleAndIntroduction)
+{
+    dialog().show();
+    const std::string good = TempFile("title.txt");
+    std::ofstream(good, std::ios::binary) << Cp("Őszi rejtvény\r\nKezdőknek\r\n");
+    const std::string short_ = TempFile("short.txt");
+    std::ofstream(short_, std::ios::binary) << "only one line";
+    dialogs.FileNames = {good, short_, TempFile("missing.txt")};
+    dialog().loadTitleButton->click();
+    EXPECT_EQ(rindo().PageItems[8].Text, Cp("Őszi rejtvény"));
+    EXPECT_EQ(rindo().PageItems[9].Text, Cp("Kezdőknek"));
+    EXPECT_EQ(dialog().titleEdit->text(), QStringLiteral("Őszi rejtvény"));
+    for (int failed = 0; failed < 2; ++failed)
+        dialog().loadTitleButton->click();
+    EXPECT_EQ(dialogs.Messages, std::vector<std::string>(2, LanguageText(Text::TitleNotLoaded)));
+    EXPECT_EQ(rindo().PageItems[9].Text, Cp("Kezdőknek"));
+
+    const std::string saved = TempFile("saved.txt");
+    dialogs.FileNames = {saved};
+    dialog().saveTitleButton->click();
+    EXPECT_EQ(FileText("../saved.txt"), Cp("Őszi rejtvény\r\nKezdőknek\r\n"));
+}
+
 } // namespace
 } // namespace rindo::test
