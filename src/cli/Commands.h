@@ -16,5 +16,6 @@ void AddNewCommand(CLI::App& app);
 void AddInfoCommand(CLI::App& app);
 void AddConvertCommand(CLI::App& app);
 void AddExportCommand(CLI::App& app);
+void AddPrintCommand(CLI::App& app);
 
 } // namespace rindo::cli

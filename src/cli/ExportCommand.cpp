@@ -3,6 +3,7 @@
 // HTML page or text file, by the output's extension; or saves its style.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OffscreenApplication.h"
 #include "cli/PuzzleLoading.h"
 
 #include "base/Folders.h"
@@ -18,8 +19,6 @@
 #include "qt/QtFonts.h"
 #include "qt/QtPictureLoader.h"
 #include "render/Renderer.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -40,19 +39,6 @@ struct TExportArguments {
     TRtfContent rtf;
     THtmlContent html;
 };
-
-// Fonts and image plugins need a GUI application; the command draws off screen.
-std::unique_ptr<QGuiApplication> StartOffscreenApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rindo-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // The headings and picture names of documents, and the letters of the lists,
 // come from the language file.

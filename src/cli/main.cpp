@@ -14,5 +14,6 @@ int main(int argc, char** argv)
     rindo::cli::AddInfoCommand(app);
     rindo::cli::AddConvertCommand(app);
     rindo::cli::AddExportCommand(app);
+    rindo::cli::AddPrintCommand(app);
     return rindo::cli::RunCommandLine(app, argc, argv);
 }

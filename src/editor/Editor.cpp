@@ -1,17 +1,20 @@
-#include "editor/Editor.h"
 
 #include "base/Folders.h"
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/AboutBox.h"
+#include "editor/ArrowStyleEditor.h"
 #include "editor/ClueEditorDialog.h"
 #include "editor/DefinitionsDialog.h"
 #include "editor/Dialogs.h"
-#include "editor/FillDialog.h"
+#include "editor/Editor.h"
 #include "editor/ExportDialog.h"
+#include "editor/FillDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
+#include "editor/PrintWindow.h"
+#include "editor/SettingsDialog.h"
 #include "editor/ToolPalette.h"
 #include "editor/WordSearchWindow.h"
 #include "files/PuzzleFile.h"
@@ -66,6 +69,12 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.exportDialog = exportDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
+    arrowStyleEditor = std::make_unique<ArrowStyleEditor>(state);
+    state.arrowStyleEditor = arrowStyleEditor.get();
+    settingsDialog = std::make_unique<SettingsDialog>(state);
+    state.settingsDialog = settingsDialog.get();
+    printWindow = std::make_unique<PrintWindow>(state);
+    state.printWindow = printWindow.get();
 }
 
 Editor::~Editor()
@@ -88,6 +97,9 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     clueEditor->applyCaptions(captions);
     definitionsDialog->applyCaptions(captions);
     exportDialog->applyCaptions(captions);
+    arrowStyleEditor->applyCaptions(captions);
+    settingsDialog->applyCaptions(captions);
+    printWindow->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const

@@ -29,6 +29,9 @@ class FillDialog;
 class ClueEditorDialog;
 class DefinitionsDialog;
 class ExportDialog;
+class SettingsDialog;
+class ArrowStyleEditor;
+class PrintWindow;
 
 class Editor {
 public:
@@ -60,6 +63,9 @@ public:
     std::unique_ptr<DefinitionsDialog> definitionsDialog;
     std::unique_ptr<ExportDialog> exportDialog;
     std::unique_ptr<ToolPalette> palette;
+    std::unique_ptr<ArrowStyleEditor> arrowStyleEditor;
+    std::unique_ptr<SettingsDialog> settingsDialog;
+    std::unique_ptr<PrintWindow> printWindow;
 };
 
 } // namespace rindo

@@ -24,6 +24,9 @@ class FillDialog;
 class ClueEditorDialog;
 class DefinitionsDialog;
 class ExportDialog;
+class SettingsDialog;
+class ArrowStyleEditor;
+class PrintWindow;
 
 struct EditorState {
     TRindo& rindo;
@@ -44,6 +47,9 @@ struct EditorState {
     std::function<void(QWidget* parent)> openLexiconSettings{};
     ClueEditorDialog* clueEditor = nullptr;
     DefinitionsDialog* definitionsDialog = nullptr;
+    SettingsDialog* settingsDialog = nullptr;
+    ArrowStyleEditor* arrowStyleEditor = nullptr;
+    PrintWindow* printWindow = nullptr;
 };
 
 } // namespace rindo

@@ -7,6 +7,8 @@
 #include "editor/ExportDialog.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
+#include "editor/PrintWindow.h"
+#include "editor/SettingsDialog.h"
 #include "model/Edit.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -103,6 +106,24 @@ void ToolPalette::showExportDialog()
 {
     if (st_.exportDialog)
         st_.exportDialog->exec();
+    st_.mainWindow->bringToFront();
+}
+
+void ToolPalette::showSettings()
+{
+    if (st_.settingsDialog)
+        st_.settingsDialog->exec();
+    st_.mainWindow->bringToFront();
+}
+
+void ToolPalette::showPrintWindow()
+{
+    if (st_.printWindow) {
+        // Maximized, also where no window manager does it.
+        st_.printWindow->setGeometry(st_.printWindow->screen()->availableGeometry());
+        st_.printWindow->setWindowState(Qt::WindowMaximized);
+        st_.printWindow->exec();
+    }
     st_.mainWindow->bringToFront();
 }
 

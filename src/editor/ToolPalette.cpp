@@ -205,10 +205,10 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Settings, printing and lexicons open windows this program does not have
-    // yet.
-    for (QToolButton* b : {settingsButton, printButton, lexiconsButton})
-        b->setEnabled(false);
+    // Lexicons open a window this program does not have yet.
+    lexiconsButton->setEnabled(false);
+    connect(settingsButton, &QToolButton::clicked, this, &ToolPalette::showSettings);
+    connect(printButton, &QToolButton::clicked, this, &ToolPalette::showPrintWindow);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -365,16 +365,16 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // Settings, lexicons and printing open windows this program does not have
+    // Lexicons open a window this program does not have
     // yet: their items are there, disabled.
     auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
         add(action, name, shortcut, 0);
         action->setEnabled(false);
     };
-    later(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9));
+    item(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9), 0, [this] { showSettings(); });
     item(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8), 0, [this] { openClueEditor(); });
     later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
-    later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P), 0, [this] { showPrintWindow(); });
     windowsSeparator = paletteMenu->addSeparator();
     item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });
     item(loadItem, "PBetoltes", QKeySequence(Qt::CTRL | Qt::Key_O), 11, [this] { runFileCommand(TFileCommand::Load); });

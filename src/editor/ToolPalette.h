@@ -71,6 +71,8 @@ public:
     void openClueEditor();
     void openDefinitions();
     void showExportDialog();
+    void showSettings();
+    void showPrintWindow();
 
     // Colour buttons 1..6 by index 0..5.
     QToolButton* colourButton(int index) const { return colourButtons_[size_t(index)]; }

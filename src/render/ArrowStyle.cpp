@@ -14,25 +14,96 @@ namespace rindo {
 
 namespace {
 
-// Every occurrence, scanning on after each replacement.
-void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement)
-{
-    std::string result;
-    size_t start = 0;
-    for (size_t pos; (pos = text.find(find, start)) != std::string::npos; start = pos + find.size()) {
-        result.append(text, start, pos - start);
-        result.append(replacement);
+// Text that remembers the style-text line of each character through the
+// replacements of normalising; inserted characters take the line of what
+// they replace.
+struct TTracedText {
+    std::string Text;
+    std::vector<int> Lines;
+
+    // Every occurrence, scanning on after each replacement.
+    void ReplaceAll(std::string_view find, std::string_view replacement)
+    {
+        TTracedText result;
+        size_t start = 0;
+        for (size_t pos; (pos = Text.find(find, start)) != std::string::npos; start = pos + find.size()) {
+            result.Append(*this, start, pos - start);
+            result.Text.append(replacement);
+            result.Lines.insert(result.Lines.end(), replacement.size(), Lines[pos]);
+        }
+        result.Append(*this, start, Text.size() - start);
+        *this = std::move(result);
     }
-    result.append(text, start);
-    text = std::move(result);
+
+    void Trim()
+    {
+        const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+        const size_t first = size_t(std::find_if_not(Text.begin(), Text.end(), blank) - Text.begin());
+        const size_t last = size_t(std::find_if_not(Text.rbegin(), Text.rend(), blank).base() - Text.begin());
+        *this = first < last ? Part(first, last - first) : TTracedText();
+    }
+
+    TTracedText Part(size_t start, size_t count) const
+    {
+        TTracedText part;
+        part.Append(*this, start, count);
+        return part;
+    }
+
+    void Append(const TTracedText& other, size_t start, size_t count)
+    {
+        start = std::min(start, other.Text.size());
+        count = std::min(count, other.Text.size() - start);
+        Text.append(other.Text, start, count);
+        Lines.insert(Lines.end(), other.Lines.begin() + long(start), other.Lines.begin() + long(start + count));
+    }
+};
+
+TTracedText Traced(std::string_view text)
+{
+    TTracedText traced{std::string(text), std::vector<int>(text.size(), 1)};
+    int line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        traced.Lines[i] = line;
+        line += text[i] == '\n';
+    }
+    return traced;
 }
 
-void Trim(std::string& text)
+TTracedText Normalise(TTracedText text)
 {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    text = first < last ? std::string(first, last) : std::string();
+    // Any line break separates tokens, whatever system wrote the file.
+    text.ReplaceAll("\r\n", " ");
+    std::replace(text.Text.begin(), text.Text.end(), '\r', ' ');
+    std::replace(text.Text.begin(), text.Text.end(), '\n', ' ');
+    text.Trim();
+    text.ReplaceAll("=", " = ");
+    text.Trim();
+    while (text.Text.find("  ") != std::string::npos)
+        text.ReplaceAll("  ", " ");
+    text.Trim();
+    // A blank before "-" stays: "0 -8" are two coordinates.
+    static const std::pair<std::string_view, std::string_view> Glue[] = {
+        {"+ ", "+"}, {" +", "+"}, {"/ ", "/"}, {" /", "/"}, {"* ", "*"}, {" *", "*"}, {"- ", "-"}};
+    for (const auto& [find, replacement] : Glue) {
+        text.ReplaceAll(find, replacement);
+        text.Trim();
+    }
+    return text;
+}
+
+TArrowProgram ProgramOf(const TTracedText& normalised, std::string_view section)
+{
+    TTracedText program;
+    if (const size_t base = normalised.Text.find("[Base]"); base != std::string::npos) {
+        const TTracedText rest = normalised.Part(base + 7, std::string::npos);
+        program = rest.Part(0, rest.Text.find("[End]"));
+    }
+    const size_t found = normalised.Text.find(section);
+    if (found == std::string::npos)
+        return {};
+    program.Append(normalised, found + section.size() + 1, std::string::npos);
+    return {std::move(program.Text), std::move(program.Lines), true};
 }
 
 // Styles come from puzzle files and squares may be large: a coordinate that
@@ -44,20 +115,27 @@ int Pixel(int64_t v)
 
 class TTokens {
 public:
-    explicit TTokens(std::string_view program) : rest_(program) {}
+    explicit TTokens(std::string_view program) : program_(program) {}
 
     std::optional<std::string_view> Next()
     {
-        if (rest_.empty())
+        if (at_ >= program_.size())
             return std::nullopt;
-        const size_t blank = rest_.find(' ');
-        const std::string_view token = rest_.substr(0, blank);
-        rest_ = blank == std::string_view::npos ? std::string_view() : rest_.substr(blank + 1);
-        return token;
+        last_ = at_;
+        const size_t blank = std::min(program_.find(' ', at_), program_.size());
+        lastToken_ = program_.substr(at_, blank - at_);
+        at_ = blank + 1;
+        return lastToken_;
     }
+    // The last token taken and where it starts.
+    std::string_view Last() const { return lastToken_; }
+    size_t LastOffset() const { return last_; }
 
 private:
-    std::string_view rest_;
+    std::string_view program_;
+    size_t at_ = 0;
+    size_t last_ = 0;
+    std::string_view lastToken_;
 };
 
 class TInterpreter {
@@ -70,17 +148,38 @@ public:
     {
     }
 
-    void Run()
+    TArrowRun Run()
     {
         canvas_.Brush = {canvas_.Pen.Color, false};
         canvas_.MoveTo(originX_, originY_);
         canvas_.Pen.Width = frame_.ThinPx;
         while (const auto token = tokens_.Next())
-            if (!Command(*token))
-                return;
+            if (!Work(1) || !Command(*token)) {
+                run_.Token = std::string(tokens_.Last());
+                break;
+            }
+        return run_;
     }
 
+    size_t StopOffset() const { return tokens_.LastOffset(); }
+
 private:
+    // Takes units of the run's work; false (and the run stops) past the bound.
+    bool Work(int64_t units)
+    {
+        work_ += units;
+        if (work_ <= MaxArrowWork)
+            return true;
+        run_.Stop = TArrowStop::WorkBound;
+        return false;
+    }
+
+    bool Fail(TArrowStop stop)
+    {
+        run_.Stop = stop;
+        return false;
+    }
+
     // Carries out one command; false ends the program.
     bool Command(std::string_view token)
     {
@@ -90,38 +189,43 @@ private:
             return Figure(token);
         if (token == "LINEWIDTH") {
             const auto width = Expression();
-            if (width)
-                canvas_.Pen.Width = std::max(1, int(int64_t(frame_.CellSize) * SanePerMille(*width) / 1000));
-            return width.has_value();
+            if (!width)
+                return Fail(TArrowStop::BadExpression);
+            canvas_.Pen.Width = std::max(1, int(int64_t(frame_.CellSize) * SanePerMille(*width) / 1000));
+            return true;
         }
         if (token == "PENCOLOR" || token == "BRUSHCOLOR")
             return Colour(token == "PENCOLOR");
         if (token == "ARC")
             return Arc();
-        return false; // "[End]", "END", the next section or anything unknown
+        const bool end = token == "[End]" || token == "END" || (token.starts_with('[') && token.ends_with(']'));
+        return Fail(end ? TArrowStop::End : TArrowStop::Unknown);
     }
 
     bool Assign(std::string_view name)
     {
         const auto equals = tokens_.Next();
         if (!equals || *equals != "=")
-            return false;
+            return Fail(TArrowStop::BadExpression);
         const auto value = Expression();
-        if (value)
-            variables_[std::string(name)] = *value;
-        return value.has_value();
+        if (!value)
+            return Fail(TArrowStop::BadExpression);
+        variables_[std::string(name)] = *value;
+        return true;
     }
 
     bool Figure(std::string_view kind)
     {
         const auto count = Expression();
         if (!count)
+            return Fail(TArrowStop::BadExpression);
+        if (!Work(std::max(0, *count)))
             return false;
         std::vector<TPixelPoint> points;
         for (int32_t i = 0; i < *count; ++i) {
             const auto point = Point();
             if (!point)
-                return false;
+                return Fail(TArrowStop::BadExpression);
             points.push_back(*point);
         }
         if (kind == "POLYGON") {
@@ -136,6 +240,7 @@ private:
             for (size_t i = 1; i < points.size(); ++i)
                 canvas_.LineTo(points[i].x, points[i].y);
         }
+        run_.Figures += points.size() > 1 || (kind == "POLYGON" && !points.empty());
         return true;
     }
 
@@ -145,7 +250,7 @@ private:
         const auto g = r ? Expression() : std::nullopt;
         const auto b = g ? Expression() : std::nullopt;
         if (!b)
-            return false;
+            return Fail(TArrowStop::BadExpression);
         const TColor colour = TColor(uint32_t(int64_t(*b) * 65536 + int64_t(*g) * 256 + *r));
         if (pen)
             canvas_.Pen.Color = colour;
@@ -160,7 +265,7 @@ private:
         for (auto& point : p) {
             point = Point();
             if (!point)
-                return false;
+                return Fail(TArrowStop::BadExpression);
         }
         const TRect box{std::min(p[0]->x, p[1]->x), std::min(p[0]->y, p[1]->y), std::max(p[0]->x, p[1]->x),
                         std::max(p[0]->y, p[1]->y)};
@@ -170,6 +275,7 @@ private:
             canvas_.Arc(box, *p[3], *p[2]);
         else
             canvas_.Arc(box, *p[2], *p[3]);
+        ++run_.Figures;
         return true;
     }
 
@@ -185,8 +291,9 @@ private:
         const auto y = x ? Expression() : std::nullopt;
         if (!y)
             return std::nullopt;
-        int64_t px = int64_t(*x) * frame_.CellSize / 1000;
-        int64_t py = int64_t(*y) * frame_.CellSize / 1000;
+        const auto reach = [](int32_t v) { return int64_t(std::clamp(v, -MaxArrowReach, MaxArrowReach)); };
+        int64_t px = reach(*x) * frame_.CellSize / 1000;
+        int64_t py = reach(*y) * frame_.CellSize / 1000;
         if (mirror_)
             px = -px;
         if (swap_)
@@ -202,57 +309,49 @@ private:
     const bool swap_;
     const bool mirror_;
     TArrowVariables variables_;
+    int64_t work_ = 0;
+    TArrowRun run_;
 };
 
 } // namespace
 
-std::string NormaliseArrowStyle(std::string_view style)
-{
-    std::string text(style);
-    // Any line break separates tokens, whatever system wrote the file.
-    ReplaceAll(text, "\r\n", " ");
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    Trim(text);
-    ReplaceAll(text, "=", " = ");
-    Trim(text);
-    while (text.find("  ") != std::string::npos)
-        ReplaceAll(text, "  ", " ");
-    Trim(text);
-    // A blank before "-" stays: "0 -8" are two coordinates.
-    static const std::pair<std::string_view, std::string_view> Glue[] = {
-        {"+ ", "+"}, {" +", "+"}, {"/ ", "/"}, {" /", "/"}, {"* ", "*"}, {" *", "*"}, {"- ", "-"}};
-    for (const auto& [find, replacement] : Glue) {
-        ReplaceAll(text, find, replacement);
-        Trim(text);
-    }
-    return text;
-}
+std::string NormaliseArrowStyle(std::string_view style) { return Normalise(Traced(style)).Text; }
 
 std::string ArrowStyleProgram(std::string_view normalised, std::string_view section)
 {
-    std::string program;
-    if (const size_t base = normalised.find("[Base]"); base != std::string_view::npos) {
-        const std::string_view rest = normalised.substr(std::min(normalised.size(), base + 7));
-        program = std::string(rest.substr(0, rest.find("[End]")));
+    return ProgramOf(Traced(normalised), section).Text;
+}
+
+TArrowProgram TracedArrowProgram(std::string_view style, std::string_view section)
+{
+    return ProgramOf(Normalise(Traced(style)), section);
+}
+
+TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
+                          bool swap, bool mirror)
+{
+    return TInterpreter(canvas, frame, x, y, program, swap, mirror).Run();
+}
+
+TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+                          const TArrowProgram& program, bool swap, bool mirror)
+{
+    if (!program.Found) {
+        TArrowRun missing;
+        missing.Stop = TArrowStop::MissingSection;
+        return missing;
     }
-    const size_t found = normalised.find(section);
-    if (found == std::string_view::npos)
-        return {};
-    program += normalised.substr(std::min(normalised.size(), found + section.size() + 1));
-    return program;
+    TInterpreter interpreter(canvas, frame, x, y, program.Text, swap, mirror);
+    TArrowRun run = interpreter.Run();
+    if (run.Stop != TArrowStop::Finished && interpreter.StopOffset() < program.Lines.size())
+        run.Line = program.Lines[interpreter.StopOffset()];
+    return run;
 }
 
-void RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
-                     bool swap, bool mirror)
+TArrowRun RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
+                        std::string_view section, bool swap, bool mirror)
 {
-    TInterpreter(canvas, frame, x, y, program, swap, mirror).Run();
-}
-
-void RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
-                   std::string_view section, bool swap, bool mirror)
-{
-    RunArrowProgram(canvas, frame, x, y, ArrowStyleProgram(NormaliseArrowStyle(style), section), swap, mirror);
+    return RunArrowProgram(canvas, frame, x, y, TracedArrowProgram(style, section), swap, mirror);
 }
 
 } // namespace rindo

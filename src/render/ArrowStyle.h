@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rindo {
 
@@ -19,6 +20,26 @@ struct TArrowStyleFrame {
     int ThickLine = 30; // value of the variable THICK, per mille
 };
 
+// Why a run stopped. Finished (the text ran out) and End ("[End]", "END" or
+// the name of the next section) are the normal ends.
+enum class TArrowStop { Finished, End, Unknown, BadExpression, WorkBound, MissingSection };
+
+// What a run did: where it stopped and how many figures it drew.
+struct TArrowRun {
+    TArrowStop Stop = TArrowStop::Finished;
+    std::string Token; // the token it stopped at
+    int Line = 0;      // of that token in the style text, from 1; 0 when unknown
+    int Figures = 0;
+    bool Failed() const { return Stop != TArrowStop::Finished && Stop != TArrowStop::End; }
+};
+
+// A section's program with the style-text line (from 1) of each character.
+struct TArrowProgram {
+    std::string Text;
+    std::vector<int> Lines;
+    bool Found = false; // the section is in the style
+};
+
 // One blank between tokens, operators glued to their operands; "=" stands alone.
 std::string NormaliseArrowStyle(std::string_view style);
 
@@ -27,14 +48,22 @@ std::string NormaliseArrowStyle(std::string_view style);
 // missing, so that nothing is drawn for it.
 std::string ArrowStyleProgram(std::string_view normalised, std::string_view section);
 
+// The same as ArrowStyleProgram from the style text itself, keeping lines.
+TArrowProgram TracedArrowProgram(std::string_view style, std::string_view section);
+
 // Runs a program with its origin at (x, y) before the frame's offsets; every
 // point is scaled to pixels, mirrored (x negated), then swapped (x and y
-// exchanged). The pen colour is the caller's; the brush takes it.
-void RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
-                     bool swap, bool mirror);
+// exchanged). The pen colour is the caller's; the brush takes it. A run does
+// at most MaxArrowWork commands and points and reaches at most MaxArrowReach
+// per mille from its origin, so no style text can hold up or flood drawing.
+TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
+                          bool swap, bool mirror);
+TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+                          const TArrowProgram& program, bool swap, bool mirror);
 
-// NormaliseArrowStyle, ArrowStyleProgram and RunArrowProgram in one call.
-void RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
+// TracedArrowProgram and RunArrowProgram in one call; a missing section draws
+// nothing and says so.
+TArrowRun RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
                    std::string_view section, bool swap, bool mirror);
 
 } // namespace rindo

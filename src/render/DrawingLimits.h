@@ -10,6 +10,11 @@ namespace rindo {
 
 // Fonts and lines are at most as large as the square.
 inline constexpr int32_t MaxPerMille = 1000;
+// An arrow-style run: commands and points it may take, and how far from its
+// origin a point may lie (ten squares), whatever the program says.
+inline constexpr int MaxArrowWork = 10000;
+inline constexpr int32_t MaxArrowReach = 10000;
+
 // A picture grows at most this many times the size that fits its block.
 inline constexpr double MaxPictureScale = 100.0;
 

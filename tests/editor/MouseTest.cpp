@@ -190,7 +190,9 @@ TEST_F(MouseTest, RightClickOnAWiderSelectionOffersOnlyThePictureAndPaletteItems
     ASSERT_GE(items.size(), 12);
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->text(), palette().settingsItem->text());
-    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
+    EXPECT_EQ(items[3]->text(), palette().clueEditorItem->text());
+    EXPECT_FALSE(items[3]->isEnabled());
     EXPECT_EQ(items.back()->text(), palette().aboutItem->text());
     EXPECT_TRUE(items.back()->isEnabled());
 }

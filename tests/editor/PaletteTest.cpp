@@ -200,17 +200,18 @@ TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
         EXPECT_TRUE(picture || !button->text().isEmpty()) << button->objectName().toStdString();
     }
     ToolPalette& p = palette();
-    for (QToolButton* later : {p.settingsButton, p.printButton, p.lexiconsButton})
+    for (QToolButton* later : {p.lexiconsButton})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
-    for (QAction* later : {p.settingsItem, p.lexiconsItem, p.printItem})
+    for (QAction* later : {p.lexiconsItem})
         EXPECT_FALSE(later->isEnabled());
     EXPECT_TRUE(p.aboutButton->isEnabled());
     EXPECT_TRUE(p.exportButton->isEnabled());
+    EXPECT_TRUE(p.settingsButton->isEnabled() && p.settingsItem->isEnabled());
+    EXPECT_TRUE(p.printButton->isEnabled() && p.printItem->isEnabled());
     // The keys of those windows do nothing.
     const int steps = rindo().UndoCount;
-    for (Qt::Key key : {Qt::Key_F7, Qt::Key_F9})
+    for (Qt::Key key : {Qt::Key_F7})
         Key(key);
-    Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(rindo().UndoCount, steps);
     EXPECT_FALSE(rindo().Modified);
 }

@@ -1,4 +1,5 @@
 #include "render/ArrowStyle.h"
+#include "render/DrawingLimits.h"
 #include "model/Rindo.h"
 #include "render/WmfCanvas.h"
 #include "FixedMeasurer.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace rindo {
 namespace {
@@ -104,9 +104,9 @@ TEST(ArrowStyleRun, LineWidthComesFromVariablesAndTheBasePart)
     }
 }
 
-// A style from a file drawn at a large square size: coordinates past the int
-// range stop at its ends, mirrored or not, and a metafile still takes them.
-TEST(ArrowStyleRun, CoordinatesBeyondTheIntRangeStopAtItsEnds)
+// A style from a file drawn at a large square size: coordinates far off stop
+// ten squares from the origin, mirrored or not, and a metafile still takes them.
+TEST(ArrowStyleRun, FarCoordinatesStopTenSquaresAway)
 {
     const TArrowStyleFrame frame{2000, 0, 0, 1, 10, 30};
     const char* style = "[Right] LINES 2 0 0 1073741824 0"; // 2^31 pixels
@@ -115,7 +115,7 @@ TEST(ArrowStyleRun, CoordinatesBeyondTheIntRangeStopAtItsEnds)
         RunArrowStyle(canvas, frame, 0, 0, style, "[Right]", false, mirror);
         const auto lines = canvas.Only("LineTo");
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].Points[1].x, mirror ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max());
+        EXPECT_EQ(lines[0].Points[1].x, (mirror ? -1 : 1) * MaxArrowReach * 2000 / 1000);
 
         const test::FixedMeasurer measurer;
         TWmfCanvas wmf(100, 100, measurer);
