@@ -1,3 +1,4 @@
+#include "editor/Editor.h"
 
 #include "base/Folders.h"
 #include "base/LanguageTexts.h"
@@ -7,7 +8,6 @@
 #include "editor/ClueEditorDialog.h"
 #include "editor/DefinitionsDialog.h"
 #include "editor/Dialogs.h"
-#include "editor/Editor.h"
 #include "editor/ExportDialog.h"
 #include "editor/FillDialog.h"
 #include "editor/GridView.h"
