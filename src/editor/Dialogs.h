@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -32,6 +33,8 @@ public:
                              bool withCancel) = 0;
     // File names are the file system's own; nothing when the user cancels.
     virtual std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    // Several files at once; none when the user cancels.
+    virtual std::vector<std::string> OpenFileNames(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
 };

@@ -5,17 +5,20 @@
 #include "editor/AboutBox.h"
 #include "editor/Dialogs.h"
 #include "editor/GridView.h"
+#include "editor/LexiconDialog.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
 #include "editor/ToolPalette.h"
 #include "files/PuzzleFile.h"
+#include "lexicon/GDB.h"
 
 #include <QApplication>
 #include <QToolButton>
 
 namespace rindo {
 
-Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
+Editor::Editor(Dialogs& dialogs, const std::string& dataFolder)
+    : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
 {
     mainWindow = std::make_unique<MainWindow>(state);
     state.mainWindow = mainWindow.get();
@@ -28,6 +31,13 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.newPuzzleDialog = newPuzzleDialog.get();
     palette = std::make_unique<ToolPalette>(state);
     state.palette = palette.get();
+    const TFolders folders = FoldersFor(dataFolder);
+    gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
+    state.gdb = gdb.get();
+    rindo.Lexicon = gdb.get();
+    lexiconDialog = std::make_unique<LexiconDialog>(state, *gdb);
+    state.lexiconDialog = lexiconDialog.get();
+    state.openLexiconSettings = [this](QWidget* parent) { lexiconDialog->openSettings(parent); };
 }
 
 Editor::~Editor()
@@ -42,6 +52,7 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     palette->applyCaptions(captions);
     aboutBox->applyCaptions(captions);
     newPuzzleDialog->applyCaptions(captions);
+    lexiconDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -50,6 +61,7 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwTool] = palette.get();
     windows[pwForm] = mainWindow.get();
     windows[pwNew] = newPuzzleDialog.get();
+    windows[pwDataBase] = lexiconDialog.get();
     return windows;
 }
 

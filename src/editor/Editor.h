@@ -2,6 +2,7 @@
 // program, created in start-up order, and the start-up steps that need them.
 #pragma once
 
+#include "base/Folders.h"
 #include "editor/EditorState.h"
 #include "editor/WindowPositions.h"
 #include "model/Rindo.h"
@@ -23,11 +24,14 @@ class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
 class AboutBox;
+class LexiconDialog;
+class TGDB;
 
 class Editor {
 public:
     // The language must be in force: the windows take texts from it.
-    explicit Editor(Dialogs& dialogs);
+    // dataFolder holds the lexicons, their indexes and the styles.
+    explicit Editor(Dialogs& dialogs, const std::string& dataFolder = DefaultDataFolder());
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
@@ -48,6 +52,8 @@ public:
     std::unique_ptr<AboutBox> aboutBox;
     std::unique_ptr<NewPuzzleDialog> newPuzzleDialog;
     std::unique_ptr<ToolPalette> palette;
+    std::unique_ptr<TGDB> gdb;
+    std::unique_ptr<LexiconDialog> lexiconDialog;
 };
 
 } // namespace rindo

@@ -5,7 +5,10 @@
 
 #include "editor/ZoomSizes.h"
 
+#include <functional>
+
 class QDialog;
+class QWidget;
 
 namespace rindo {
 
@@ -15,6 +18,8 @@ class Dialogs;
 class MainWindow;
 class ToolPalette;
 class NewPuzzleDialog;
+class LexiconDialog;
+class TGDB;
 
 struct EditorState {
     TRindo& rindo;
@@ -25,6 +30,10 @@ struct EditorState {
     MainWindow* mainWindow = nullptr;
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
+    TGDB* gdb = nullptr;
+    LexiconDialog* lexiconDialog = nullptr;
+    // Opens the lexicon dialog modally with its settings tab only.
+    std::function<void(QWidget* parent)> openLexiconSettings{};
     QDialog* aboutBox = nullptr;
 };
 

@@ -26,16 +26,23 @@ QString BothCases(const QString& patterns)
     return all.join(' ');
 }
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save)
+std::vector<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
     dialog.setNameFilters(QtNameFilters(request.Filter).split(";;"));
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    std::vector<std::string> names;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& name : dialog.selectedFiles())
+            names.push_back(QFile::encodeName(name).toStdString());
+    return names;
+}
+
+std::optional<std::string> FirstName(const std::vector<std::string>& names)
+{
+    return names.empty() ? std::nullopt : std::optional(names.front());
 }
 
 } // namespace
@@ -81,12 +88,17 @@ TAnswer QtDialogs::Question(QWidget* parent, const std::string& text, const std:
 
 std::optional<std::string> QtDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, false);
+    return FirstName(RunFileDialog(parent, request, QFileDialog::ExistingFile));
+}
+
+std::vector<std::string> QtDialogs::OpenFileNames(QWidget* parent, const TFileDialogRequest& request)
+{
+    return RunFileDialog(parent, request, QFileDialog::ExistingFiles);
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, true);
+    return FirstName(RunFileDialog(parent, request, QFileDialog::AnyFile));
 }
 
 std::optional<TColor> QtDialogs::ChooseColor(QWidget* parent, TColor initial)

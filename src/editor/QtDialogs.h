@@ -18,6 +18,7 @@ public:
     void Message(QWidget* parent, const std::string& text, const std::string& caption) override;
     TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel) override;
     std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    std::vector<std::string> OpenFileNames(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
 };

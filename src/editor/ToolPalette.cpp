@@ -3,6 +3,7 @@
 #include "base/LetterTables.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
+#include "editor/LexiconDialog.h"
 #include "editor/MainWindow.h"
 #include "model/Rindo.h"
 #include "qt/QtColor.h"
@@ -205,11 +206,12 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Export, settings, printing, automatic fill, lexicons, the clue editor and
-    // the definitions list open windows this program does not have yet.
-    for (QToolButton* b : {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
+    // Export, settings, printing, automatic fill, the clue editor and the
+    // definitions list open windows this program does not have yet.
+    for (QToolButton* b : {exportButton, settingsButton, printButton, autoFillButton, clueEditorButton,
                            definitionsButton})
         b->setEnabled(false);
+    connect(lexiconsButton, &QToolButton::clicked, this, [this] { st_.lexiconDialog->openAll(this); });
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -362,15 +364,15 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // Settings, the clue editor, lexicons and printing open windows this program
-    // does not have yet: their items are there, disabled.
+    // Settings, the clue editor and printing open windows this program does not
+    // have yet: their items are there, disabled.
     auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
         add(action, name, shortcut, 0);
         action->setEnabled(false);
     };
     later(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9));
     later(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8));
-    later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
+    item(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7), 0, [this] { st_.lexiconDialog->openAll(this); });
     later(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P));
     windowsSeparator = paletteMenu->addSeparator();
     item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });

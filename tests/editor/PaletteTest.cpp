@@ -200,10 +200,10 @@ TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
         EXPECT_TRUE(picture || !button->text().isEmpty()) << button->objectName().toStdString();
     }
     ToolPalette& p = palette();
-    for (QToolButton* later : {p.exportButton, p.settingsButton, p.printButton, p.autoFillButton, p.lexiconsButton,
-                               p.clueEditorButton, p.definitionsButton})
+    for (QToolButton* later : {p.exportButton, p.settingsButton, p.printButton, p.autoFillButton, p.clueEditorButton,
+                               p.definitionsButton})
         EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
-    for (QAction* later : {p.settingsItem, p.clueEditorItem, p.lexiconsItem, p.printItem})
+    for (QAction* later : {p.settingsItem, p.clueEditorItem, p.printItem})
         EXPECT_FALSE(later->isEnabled());
     EXPECT_TRUE(p.aboutButton->isEnabled());
     // The keys of those windows do nothing.
