@@ -73,9 +73,10 @@ LexiconDialog::~LexiconDialog() = default;
 
 void LexiconDialog::loadSettingsFiles()
 {
+    // The style folder too: letter classes and presets are saved there.
     std::error_code ignored;
-    std::filesystem::create_directories(gdb_.LexiconFolder(), ignored);
-    std::filesystem::create_directories(gdb_.IndexFolder(), ignored);
+    for (const std::string& folder : {gdb_.LexiconFolder(), gdb_.IndexFolder(), gdb_.StyleFolder()})
+        std::filesystem::create_directories(folder, ignored);
     gdb_.SetLetterClassText(ReadLetterClassFile(gdb_.StyleFolder()));
     gdb_.RefreshLexiconList();
     gdb_.LoadWeightPreset(1);

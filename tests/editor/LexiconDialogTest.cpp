@@ -8,6 +8,7 @@
 #include "base/Cp1250.h"
 #include "editor/LexiconDialog.h"
 #include "lexicon/GDB.h"
+#include "lexicon/LexiconWeights.h"
 #include "lexicon/WordIndexImage.h"
 #include "qt/QtText.h"
 
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <fstream>
 
@@ -235,6 +237,61 @@ TEST_F(LexiconDialogTest, LettersPatternsSearchLikeTheirTextForm)
     EXPECT_EQ(dialogs.Beeps, 1);
     EXPECT_EQ(length->selectedText(), "x");
     EXPECT_EQ(grid->rowCount(), 4);
+}
+
+TEST_F(LexiconDialogTest, WeightsComeFromTheShippedPresetsAndTheGridKeepsThemInRange)
+{
+    for (int n = 1; n <= 5; ++n)
+        std::filesystem::copy_file(RINDO_DATA_DIR "/Style/" + std::to_string(n) + ".kvb",
+                                   gdb().StyleFolder() + std::to_string(n) + ".kvb");
+    ASSERT_TRUE(gdb().CreateLexicon(1, Cp("Magyar szinonimák")));
+    dialog().refreshLexiconList();
+    auto* grid = Find<QTableWidget>("TSBeallitSGAFLexikonok");
+    auto row = [grid](int r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << grid->item(r, c)->text();
+        return cells.join(' ');
+    };
+    ASSERT_EQ(grid->rowCount(), 2);
+    const struct {
+        const char* button;
+        const char* own;
+        const char* thesaurus;
+    } presets[] = {
+        {"TSBeallitB2", "Saját szavak 0 100 0 4", "Magyar szinonimák 0 100 0 4"},
+        {"TSBeallitB3", "Saját szavak 0 100 5 9", "Magyar szinonimák 0 100 5 9"},
+        {"TSBeallitB4", "Saját szavak 30 100 0 9", "Magyar szinonimák 0 70 0 9"},
+        {"TSBeallitB5", "Saját szavak 0 100 0 9", "Magyar szinonimák 0 0 0 9"},
+        {"TSBeallitB1", "Saját szavak 0 100 0 9", "Magyar szinonimák 0 100 0 9"},
+    };
+    for (const auto& p : presets) {
+        QTest::mouseClick(Find<QPushButton>(p.button), Qt::LeftButton);
+        EXPECT_EQ(row(0), p.own) << p.button;
+        EXPECT_EQ(row(1), p.thesaurus) << p.button;
+    }
+    const int thesaurus = gdb().LexiconNumberAt[1];
+    grid->item(1, 2)->setText("150");
+    grid->item(1, 4)->setText("x");
+    EXPECT_EQ(row(1), "Magyar szinonimák 0 100 0 0");
+    EXPECT_EQ(gdb().LexiconWeights[size_t(thesaurus)].maxDifficulty, 0);
+    grid->item(0, 2)->setText("30");
+    QTest::mouseClick(Find<QPushButton>("TSBeaalitBNegal"), Qt::LeftButton); // 100 - each maximum share
+    EXPECT_EQ(grid->item(0, 2)->text() + grid->item(1, 2)->text(), "700");
+    emit grid->cellDoubleClicked(1, 0);
+    EXPECT_EQ(grid->item(1, 2)->text(), "100");
+    emit grid->cellDoubleClicked(0, 3);
+    EXPECT_EQ(grid->item(0, 2)->text(), "0");
+    QTest::mouseClick(Find<QPushButton>("TSBeallitBPlus"), Qt::LeftButton);
+    EXPECT_EQ(grid->item(0, 2)->text() + grid->item(1, 2)->text(), "100100");
+
+    // With the toggle down, a preset button saves the grid instead, once.
+    Find<QToolButton>("TSBeallitB3SBSet")->click();
+    QTest::mouseClick(Find<QPushButton>("TSBeallitB5"), Qt::LeftButton);
+    EXPECT_FALSE(Find<QToolButton>("TSBeallitB3SBSet")->isChecked());
+    std::string saved;
+    ASSERT_TRUE(ReadWeightPreset(gdb().StyleFolder(), 5, saved));
+    EXPECT_EQ(FromCp1250(saved), "Saját szavak\t0\t100\t0\t9\tMagyar szinonimák\t0\t100\t0\t0\t");
 }
 
 TEST_F(LexiconDialogTest, ThePaletteOpensEveryTabAndTheOtherWindowsTheSettingsOnly)
