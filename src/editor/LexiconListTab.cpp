@@ -106,6 +106,8 @@ void LexiconDialog::connectLexiconTab()
 void LexiconDialog::refreshLexiconList()
 {
     gdb_.RefreshLexiconList();
+    // Filling the lexicon box is no edit of an entry.
+    editEventsEnabled_ = false;
     const QSignalBlocker blockList(lexiconList);
     lexiconList->clear();
     entryLexiconBox->clear();
@@ -124,6 +126,7 @@ void LexiconDialog::refreshLexiconList()
     }
     showWeights();
     entryLexiconBox->setCurrentIndex(gdb_.LexiconCount > 0 ? 0 : -1);
+    editEventsEnabled_ = true;
     onNameChanged();
 }
 
