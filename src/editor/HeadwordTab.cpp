@@ -141,15 +141,14 @@ void LexiconDialog::searchHeadwords()
     gdb_.SearchStopRequested = false;
     searchStatusLabel->setText(FromCp1250(LanguageText(Text::SearchingHeadwords)));
     auto found = std::make_shared<THeadwordResults>();
-    runLong(
-        headwordTab, [this, query, found](TLexiconProgress& progress) { *found = SearchHeadwords(gdb_, query, progress); },
-        [this, found] {
-            results->setItems(std::move(found->items));
-            searchStatusLabel->setText(FromCp1250(found->status));
-            for (QPushButton* b : {newEntryButton, modifyEntryButton, deleteEntryButton})
-                b->setEnabled(false);
-            searchBusy_ = false;
-        });
+    auto search = [this, query, found](TLexiconProgress& progress) { *found = SearchHeadwords(gdb_, query, progress); };
+    runLong(headwordTab, search, [this, found] {
+        results->setItems(std::move(found->items));
+        searchStatusLabel->setText(FromCp1250(found->status));
+        for (QPushButton* b : {newEntryButton, modifyEntryButton, deleteEntryButton})
+            b->setEnabled(false);
+        searchBusy_ = false;
+    });
 }
 
 void LexiconDialog::selectEntryLexicon(int number)

@@ -169,7 +169,7 @@ void LexiconDialog::storeLetterClassesFromGrid()
 {
     std::string text;
     for (int row = 0; row < letterClassGrid->rowCount(); ++row)
-        text += ToCp1250(letterClassGrid->item(row, 0)->text()) + ToCp1250(letterClassGrid->item(row, 1)->text()) + "\t";
+        text += ToCp1250(letterClassGrid->item(row, 0)->text() + letterClassGrid->item(row, 1)->text()) + "\t";
     if (letterClassGrid->rowCount() > 0)
         gdb_.SetLetterClassText(text);
 }

@@ -39,8 +39,9 @@ bool TEntryBatch::Begin()
         return false;
     const int64_t size = FileSize(f);
     uint8_t tail[EndMarkerSize];
-    const bool whole = size >= FirstEntryOffset + EndMarkerSize && ReadAt(f, size - EndMarkerSize, tail, EndMarkerSize) &&
-                       LoadU32(tail) == 0; // otherwise damaged: only a re-index can repair it
+    // Without its end marker the file is damaged: only a re-index can repair it.
+    const bool whole = size >= FirstEntryOffset + EndMarkerSize &&
+                       ReadAt(f, size - EndMarkerSize, tail, EndMarkerSize) && LoadU32(tail) == 0;
     std::fclose(f);
     if (!whole)
         return false;
