@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -118,9 +119,22 @@ void LexiconDialog::connectHeadwordTab()
     connect(entryLexiconBox, &QComboBox::currentIndexChanged, this, &LexiconDialog::entryFieldsChanged);
     connect(difficultyBox, &QComboBox::currentIndexChanged, this, &LexiconDialog::entryFieldsChanged);
     connect(headwordEdit, &QLineEdit::returnPressed, entryLexiconBox, [this] { entryLexiconBox->setFocus(); });
+    entryLexiconBox->installEventFilter(this);
     connect(newEntryButton, &QPushButton::clicked, this, &LexiconDialog::addEntry);
     connect(modifyEntryButton, &QPushButton::clicked, this, &LexiconDialog::modifyEntry);
     connect(deleteEntryButton, &QPushButton::clicked, this, &LexiconDialog::deleteEntry);
+}
+
+bool LexiconDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == entryLexiconBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            definitionEdit->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LexiconDialog::searchHeadwords()

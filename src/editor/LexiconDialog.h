@@ -115,6 +115,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // Enter in the entry's lexicon box moves on to the definition.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createLexiconTab();

@@ -185,6 +185,14 @@ TEST_F(LexiconDialogTest, EntriesAreAddedFoundAndModified)
     auto* add = Find<QPushButton>("TSCimszoBCimszoUj");
     auto* modify = Find<QPushButton>("TSCimszoBCimszoModosit");
     headword->setText("Kis-asszony");
+    // Enter takes the typist from the headword to the lexicon and on to the definition.
+    dialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
+    headword->setFocus();
+    QTest::keyClick(headword, Qt::Key_Return);
+    EXPECT_TRUE(Find<QComboBox>("TSCimszoCBLexikon")->hasFocus());
+    QTest::keyClick(Find<QComboBox>("TSCimszoCBLexikon"), Qt::Key_Return);
+    EXPECT_TRUE(definition->hasFocus());
     definition->setPlainText("fiatal nő\nhölgy");
     difficulty->setCurrentText("3");
     ASSERT_TRUE(add->isEnabled());
