@@ -20,6 +20,7 @@ enum class TAnswer { Yes, No, Cancel };
 struct TFileDialogRequest {
     std::string Filter;
     std::string DefaultExtension;
+    std::string ProposedName{}; // code page 1250; most dialogs start without one
 };
 
 class Dialogs {

@@ -229,7 +229,8 @@ void LexiconDialog::exportLexicons()
             numbers.push_back(gdb_.LexiconNumberAt[size_t(pos)]);
     if (numbers.empty())
         return;
-    const std::optional<std::string> target = st_.dialogs.SaveFileName(this, {LexiconFilter, "kvl"});
+    const std::optional<std::string> target =
+        st_.dialogs.SaveFileName(this, {LexiconFilter, "kvl", gdb_.NameOf(numbers.front())});
     if (!target)
         return;
     runLong(lexiconTab,

@@ -33,6 +33,8 @@ std::vector<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest
     dialog.setFileMode(mode);
     dialog.setNameFilters(QtNameFilters(request.Filter).split(";;"));
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+    if (!request.ProposedName.empty())
+        dialog.selectFile(FromCp1250(request.ProposedName));
     std::vector<std::string> names;
     if (dialog.exec() == QDialog::Accepted)
         for (const QString& name : dialog.selectedFiles())

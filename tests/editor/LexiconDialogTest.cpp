@@ -128,6 +128,23 @@ TEST_F(LexiconDialogTest, AWordListIsImportedOnTheWorkerWithItsProgressShown)
     EXPECT_EQ(IndexedEntries(6), std::vector<std::string>({Cp("kék{szilva}")}));
 }
 
+TEST_F(LexiconDialogTest, TheChosenLexiconIsExportedUnderTheProposedFile)
+{
+    ASSERT_TRUE(gdb().AddEntry(0, 10, "alma", ""));
+    ChooseFirstLexicon();
+    const std::string target = TempFile("kivitel.kvl");
+    dialogs.Answers.push_back(TAnswer::No); // not every lexicon: the chosen one
+    dialogs.FileNames.push_back(target);
+    QTest::mouseClick(Find<QPushButton>("TSLexikonBLexikonExport"), Qt::LeftButton);
+    WaitUntilIdle();
+    ASSERT_EQ(dialogs.FileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.FileDialogs[0].ProposedName, Cp("Saját szavak"));
+    EXPECT_EQ(dialogs.FileDialogs[0].DefaultExtension, "kvl");
+    std::ifstream a(gdb().LexiconPath(0), std::ios::binary), b(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
 TEST_F(LexiconDialogTest, AStoppedImportKeepsWholeEntriesOnlyWithTheirIndex)
 {
     ChooseFirstLexicon();
