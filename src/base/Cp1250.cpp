@@ -47,20 +47,28 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+// Beyond Unicode: what DecodeUtf8 gives for malformed input. No code page holds it.
+constexpr char32_t Malformed = 0x110000;
+
+// Decodes one UTF-8 sequence at text[i]; Malformed for a stray or cut-off byte,
+// an overlong form, a surrogate or a value beyond Unicode.
 char32_t DecodeUtf8(std::string_view text, size_t& i)
 {
     const auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     if (lead < 0x80)
         return lead;
-    if (extra == 0)
-        return 0xFFFD;
+    const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0)
+        return Malformed;
     char32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
+    for (int k = 0; k < extra; ++k) {
         if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 0xFFFD;
+            return Malformed;
         cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
+    constexpr char32_t Smallest[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < Smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return Malformed;
     return cp;
 }
 
@@ -104,6 +112,33 @@ std::string Utf8ToCp1250(std::string_view text, bool* exact)
     if (exact)
         *exact = allMapped;
     return out;
+}
+
+std::string CodePointToUtf8(char32_t cp)
+{
+    std::string out;
+    AppendUtf8(out, cp);
+    return out;
+}
+
+bool IsWellFormedUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+        if (DecodeUtf8(text, i) == Malformed)
+            return false;
+    return true;
+}
+
+char32_t FirstUnmappable(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        if (cp == Malformed)
+            return 0xFFFD;
+        if (UnicodeToCp1250(cp) < 0)
+            return cp;
+    }
+    return 0;
 }
 
 } // namespace rindo

@@ -126,6 +126,13 @@ void TCliProgress::Warn(const std::string& text)
     std::fprintf(stderr, "rindo-cli lexicon: %s\n", Out(text).c_str());
 }
 
+void TCliProgress::WarnUnmappable(const std::string& path, size_t line, char32_t character)
+{
+    EndLine();
+    std::fprintf(stderr, "rindo-cli lexicon: %s, line %zu: the character %s (U+%04X) cannot be stored in a lexicon\n",
+                 path.c_str(), line, CodePointToUtf8(character).c_str(), unsigned(character));
+}
+
 bool TCliProgress::Ask(const std::string& question, const std::string& caption)
 {
     EndLine();

@@ -32,6 +32,7 @@ public:
     void SetPosition(int64_t position) override;
     bool KeepGoing() override;
     void Warn(const std::string& text) override;
+    void WarnUnmappable(const std::string& path, size_t line, char32_t character) override;
     bool Ask(const std::string& question, const std::string& caption) override;
 
 private:

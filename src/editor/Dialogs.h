@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -20,6 +21,7 @@ enum class TAnswer { Yes, No, Cancel };
 struct TFileDialogRequest {
     std::string Filter;
     std::string DefaultExtension;
+    std::string ProposedName{}; // code page 1250; most dialogs start without one
 };
 
 class Dialogs {
@@ -39,6 +41,8 @@ public:
                              bool withCancel) = 0;
     // File names are the file system's own; nothing when the user cancels.
     virtual std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    // Several files at once; none when the user cancels.
+    virtual std::vector<std::string> OpenFileNames(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
 };

@@ -11,6 +11,7 @@
 #include "editor/ExportDialog.h"
 #include "editor/FillDialog.h"
 #include "editor/GridView.h"
+#include "editor/LexiconDialog.h"
 #include "editor/MainWindow.h"
 #include "editor/NewPuzzleDialog.h"
 #include "editor/PrintWindow.h"
@@ -30,9 +31,9 @@ namespace {
 
 // The lexicons of the data folder with the letter classes and weight preset 1,
 // as the lexicon dialog starts with them.
-std::unique_ptr<TGDB> OpenLexicons()
+std::unique_ptr<TGDB> OpenLexicons(const std::string& dataFolder)
 {
-    const TFolders folders = FoldersFor(DefaultDataFolder());
+    const TFolders folders = FoldersFor(dataFolder);
     auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
     gdb->RefreshLexiconList();
     if (const std::string classes = ReadLetterClassFile(gdb->StyleFolder()); !classes.empty())
@@ -43,7 +44,8 @@ std::unique_ptr<TGDB> OpenLexicons()
 
 } // namespace
 
-Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
+Editor::Editor(Dialogs& dialogs, const std::string& dataFolder)
+    : renderer(rindo, &pictures), state{rindo, renderer, dialogs}
 {
     mainWindow = std::make_unique<MainWindow>(state);
     state.mainWindow = mainWindow.get();
@@ -52,7 +54,7 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     renderer.SetCellSize(state.zoomSizes[size_t(state.zoomLevel)]);
     aboutBox = std::make_unique<AboutBox>();
     state.aboutBox = aboutBox.get();
-    lexicons = OpenLexicons();
+    lexicons = OpenLexicons(dataFolder);
     state.lexicons = lexicons.get();
     rindo.Lexicon = lexicons.get();
     wordSearch = std::make_unique<WordSearchWindow>(state, *lexicons);
@@ -75,6 +77,9 @@ Editor::Editor(Dialogs& dialogs) : renderer(rindo, &pictures), state{rindo, rend
     state.settingsDialog = settingsDialog.get();
     printWindow = std::make_unique<PrintWindow>(state);
     state.printWindow = printWindow.get();
+    lexiconDialog = std::make_unique<LexiconDialog>(state, *lexicons);
+    state.lexiconDialog = lexiconDialog.get();
+    state.openLexiconSettings = [this](QWidget* parent) { lexiconDialog->openSettings(parent); };
 }
 
 Editor::~Editor()
@@ -100,6 +105,7 @@ void Editor::applyCaptions(const std::vector<std::string>& captions)
     arrowStyleEditor->applyCaptions(captions);
     settingsDialog->applyCaptions(captions);
     printWindow->applyCaptions(captions);
+    lexiconDialog->applyCaptions(captions);
 }
 
 TPlacedWindows Editor::placedWindows() const
@@ -113,6 +119,7 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwClue] = clueEditor.get();
     windows[pwMeghatarozasok] = definitionsDialog.get();
     windows[pwOutPut] = exportDialog.get();
+    windows[pwDataBase] = lexiconDialog.get();
     return windows;
 }
 

@@ -2,6 +2,7 @@
 // program, created in start-up order, and the start-up steps that need them.
 #pragma once
 
+#include "base/Folders.h"
 #include "editor/EditorState.h"
 #include "editor/WindowPositions.h"
 #include "model/Rindo.h"
@@ -32,11 +33,13 @@ class ExportDialog;
 class SettingsDialog;
 class ArrowStyleEditor;
 class PrintWindow;
+class LexiconDialog;
 
 class Editor {
 public:
     // The language must be in force: the windows take texts from it.
-    explicit Editor(Dialogs& dialogs);
+    // dataFolder holds the lexicons, their indexes and the styles.
+    explicit Editor(Dialogs& dialogs, const std::string& dataFolder = DefaultDataFolder());
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
@@ -66,6 +69,7 @@ public:
     std::unique_ptr<ArrowStyleEditor> arrowStyleEditor;
     std::unique_ptr<SettingsDialog> settingsDialog;
     std::unique_ptr<PrintWindow> printWindow;
+    std::unique_ptr<LexiconDialog> lexiconDialog;
 };
 
 } // namespace rindo

@@ -27,6 +27,7 @@ class ExportDialog;
 class SettingsDialog;
 class ArrowStyleEditor;
 class PrintWindow;
+class LexiconDialog;
 
 struct EditorState {
     TRindo& rindo;
@@ -38,12 +39,12 @@ struct EditorState {
     ToolPalette* palette = nullptr;
     NewPuzzleDialog* newPuzzleDialog = nullptr;
     ExportDialog* exportDialog = nullptr;
+    LexiconDialog* lexiconDialog = nullptr;
     QDialog* aboutBox = nullptr;
     TGDB* lexicons = nullptr;
     WordSearchWindow* wordSearch = nullptr;
     FillDialog* fillDialog = nullptr;
-    // Opens the lexicon dialog with only its settings tab; empty while the
-    // program has no lexicon dialog.
+    // Opens the lexicon dialog modally with its settings tab only.
     std::function<void(QWidget* parent)> openLexiconSettings{};
     ClueEditorDialog* clueEditor = nullptr;
     DefinitionsDialog* definitionsDialog = nullptr;

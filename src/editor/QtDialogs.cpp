@@ -28,6 +28,11 @@ QString AnyCase(const QString& pattern)
     return any;
 }
 
+std::optional<std::string> FirstName(const std::vector<std::string>& names)
+{
+    return names.empty() ? std::nullopt : std::optional(names.front());
+}
+
 } // namespace
 
 QStringList QtNameFilters(const std::string& filter)
@@ -51,11 +56,12 @@ QtDialogs::QtDialogs(QSettings& store) : store_(store)
         QColorDialog::setCustomColor(i, QtColor(0x808022));
 }
 
-std::optional<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save)
+std::vector<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDialogRequest& request,
+                                                 QFileDialog::FileMode mode)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
     // The descriptions of the language file already name their patterns; the
     // dialog shows them as they are and keeps the any-case patterns to itself.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -63,11 +69,16 @@ std::optional<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFile
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     if (const QString folder = store_.value(LastFolderValue).toString(); QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString chosen = dialog.selectedFiles().first();
-    store_.setValue(LastFolderValue, QFileInfo(chosen).absolutePath());
-    return QFile::encodeName(chosen).toStdString();
+    if (!request.ProposedName.empty())
+        dialog.selectFile(FromCp1250(request.ProposedName));
+    std::vector<std::string> names;
+    if (dialog.exec() != QDialog::Accepted)
+        return names;
+    for (const QString& name : dialog.selectedFiles())
+        names.push_back(QFile::encodeName(name).toStdString());
+    if (!names.empty())
+        store_.setValue(LastFolderValue, QFileInfo(dialog.selectedFiles().first()).absolutePath());
+    return names;
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
@@ -99,12 +110,17 @@ TAnswer QtDialogs::Question(QWidget* parent, const std::string& text, const std:
 
 std::optional<std::string> QtDialogs::OpenFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, false);
+    return FirstName(RunFileDialog(parent, request, QFileDialog::ExistingFile));
+}
+
+std::vector<std::string> QtDialogs::OpenFileNames(QWidget* parent, const TFileDialogRequest& request)
+{
+    return RunFileDialog(parent, request, QFileDialog::ExistingFiles);
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, true);
+    return FirstName(RunFileDialog(parent, request, QFileDialog::AnyFile));
 }
 
 std::optional<TColor> QtDialogs::ChooseColor(QWidget* parent, TColor initial)

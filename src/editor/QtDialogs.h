@@ -3,6 +3,7 @@
 
 #include "editor/Dialogs.h"
 
+#include <QFileDialog>
 #include <QStringList>
 
 class QSettings;
@@ -24,11 +25,13 @@ public:
     void UnicodeMessage(QWidget* parent, const QString& text, const std::string& caption) override;
     TAnswer Question(QWidget* parent, const std::string& text, const std::string& caption, bool withCancel) override;
     std::optional<std::string> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    std::vector<std::string> OpenFileNames(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
 
 private:
-    std::optional<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request, bool save);
+    std::vector<std::string> RunFileDialog(QWidget* parent, const TFileDialogRequest& request,
+                                           QFileDialog::FileMode mode);
 
     QSettings& store_;
 };

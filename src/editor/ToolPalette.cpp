@@ -3,6 +3,7 @@
 #include "base/LetterTables.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
+#include "editor/LexiconDialog.h"
 #include "editor/MainWindow.h"
 #include "model/Rindo.h"
 #include "qt/QtColor.h"
@@ -205,10 +206,9 @@ void ToolPalette::createEditing()
     AddAll(row, {exportButton, settingsButton, printButton, autoFillButton, lexiconsButton, clueEditorButton,
                  definitionsButton, aboutButton});
     row->addStretch();
-    // Lexicons open a window this program does not have yet.
-    lexiconsButton->setEnabled(false);
     connect(settingsButton, &QToolButton::clicked, this, &ToolPalette::showSettings);
     connect(printButton, &QToolButton::clicked, this, &ToolPalette::showPrintWindow);
+    connect(lexiconsButton, &QToolButton::clicked, this, [this] { st_.lexiconDialog->openAll(this); });
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -365,15 +365,9 @@ void ToolPalette::createMenu()
         add(action, name, shortcut, tag);
         connect(action, &QAction::triggered, this, handler);
     };
-    // Lexicons open a window this program does not have
-    // yet: their items are there, disabled.
-    auto later = [&add](QAction*& action, const char* name, QKeySequence shortcut) {
-        add(action, name, shortcut, 0);
-        action->setEnabled(false);
-    };
     item(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9), 0, [this] { showSettings(); });
     item(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8), 0, [this] { openClueEditor(); });
-    later(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7));
+    item(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7), 0, [this] { st_.lexiconDialog->openAll(this); });
     item(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P), 0, [this] { showPrintWindow(); });
     windowsSeparator = paletteMenu->addSeparator();
     item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });

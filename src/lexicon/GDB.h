@@ -105,7 +105,11 @@ public:
     std::shared_ptr<const TWordIndexImage> WordIndex(int length) const;
     std::atomic<bool> SearchStopRequested{false};
 
+    // Makes the record and name seeds repeatable, for files that must compare equal.
+    void SeedRandom(uint32_t seed) { random_.seed(seed); }
+
 private:
+    friend class TEntryBatch;
     uint32_t RandomSeed(int bits);
     // Brings IndexCount[length] up to date with the file and returns it.
     int32_t CountWordRecords(int length);

@@ -2,8 +2,10 @@
 
 #include "base/AtomicFile.h"
 #include "base/LanguageTexts.h"
+#include "lexicon/EntryBatch.h"
 #include "lexicon/EntryText.h"
 #include "lexicon/GDB.h"
+#include "lexicon/ImportLines.h"
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconName.h"
 #include "lexicon/LexiconProgress.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace rindo {
 
@@ -18,17 +21,11 @@ namespace {
 
 constexpr int64_t MaxLexiconFileSize = INT32_MAX;
 
-std::vector<std::string> ReadLines(const std::string& path, bool& ok)
+bool ReadTextFile(const std::string& path, std::string& bytes)
 {
     std::ifstream in(path, std::ios::binary);
-    ok = bool(in);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad() && in.is_open();
 }
 
 std::string ImportFailure(Text reason, const TImportLine& line)
@@ -37,16 +34,23 @@ std::string ImportFailure(Text reason, const TImportLine& line)
            line.definition + "\"";
 }
 
+// Every line is checked before the first is added, so a file with a bad line
+// adds nothing. A stop keeps the entries added before it, each one whole.
 bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProgress& progress)
 {
-    bool readable;
-    const std::vector<std::string> lines = ReadLines(path, readable);
-    if (!readable) {
+    std::string bytes;
+    if (!ReadTextFile(path, bytes)) {
         progress.Warn(LanguageText(Text::LexiconNotRead));
         return false;
     }
-    for (const std::string& text : lines) {
-        TImportLine line = ParseImportLine(text);
+    const TImportLines text = SplitImportLines(bytes);
+    if (text.unmappable != 0) {
+        progress.WarnUnmappable(path, text.unmappableLine, text.unmappable);
+        return false;
+    }
+    const std::vector<std::string>& lines = text.lines;
+    for (const std::string& lineText : lines) {
+        TImportLine line = ParseImportLine(lineText);
         std::string definition = line.definition;
         if (!ValidateEntryTexts(line.headword, definition)) {
             progress.Warn(ImportFailure(Text::ForbiddenCharacter, line));
@@ -58,17 +62,25 @@ bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProg
     progress.SetRange(0, int64_t(lines.size()));
     progress.SetTitle(LanguageText(Text::Importing));
     progress.SetLabel(std::to_string(lines.size()) + " " + LanguageText(Text::Lines));
+    TEntryBatch batch(gdb, target);
     for (size_t i = 0; i < lines.size(); ++i) {
         progress.SetPosition(int64_t(i));
-        if (!progress.KeepGoing())
+        if (!progress.KeepGoing()) {
+            batch.Flush();
             return false;
+        }
         const TImportLine line = ParseImportLine(lines[i]);
-        if (!gdb.AddEntry(target, line.difficulty, line.headword, line.definition)) {
+        if (!batch.Add(line.difficulty, line.headword, line.definition)) {
+            batch.Flush();
             progress.Warn(ImportFailure(Text::EntryNotAdded, line));
             return false;
         }
     }
     progress.SetPosition(int64_t(lines.size()));
+    if (!batch.Flush()) {
+        progress.Warn(LanguageText(Text::ImportStopped) + "\r\n" + LanguageText(Text::EntryNotAdded));
+        return false;
+    }
     return true;
 }
 

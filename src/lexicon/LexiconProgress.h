@@ -2,7 +2,9 @@
 // progress bar and two labels, or the command line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace rindo {
@@ -21,6 +23,14 @@ public:
     virtual bool KeepGoing() { return true; }
     // A failure to report (the window beeps and shows a message box).
     virtual void Warn(const std::string& /*text*/) {}
+    // A word list holds a character that the lexicons cannot store; line counts
+    // from 1. The window and the command line show the character itself.
+    virtual void WarnUnmappable(const std::string& path, size_t line, char32_t character)
+    {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
+        Warn(path + ", line " + std::to_string(line) + ": " + code);
+    }
     // A yes/no question; the default answer is no.
     virtual bool Ask(const std::string& /*question*/, const std::string& /*caption*/) { return false; }
 };

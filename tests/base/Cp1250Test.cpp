@@ -23,3 +23,30 @@ TEST(Cp1250, UnmappableCharactersAreMarked)
     EXPECT_EQ(Cp1250ToUtf8("\x81"), "\xEF\xBF\xBD");
     EXPECT_EQ(Cp1250ToUtf8("\xB4"), "\xC2\xB4"); // the acute accent used in the window title
 }
+
+TEST(Cp1250, WellFormedUtf8TellsUtf8FromCodePageText)
+{
+    const struct {
+        const char* text;
+        bool wellFormed;
+    } cases[] = {
+        {"alma", true},
+        {"k\xC3\xB6rte \xE2\x82\xAC \xF0\x9F\x8D\x8E", true}, // two-, three- and four-byte sequences
+        {"k\xF6rte", false},                                  // code page 1250 text
+        {"\xC3", false},                                      // cut off
+        {"\xC0\xAF", false},                                  // overlong slash
+        {"\xED\xA0\x80", false},                              // surrogate
+        {"\xF4\x90\x80\x80", false},                          // beyond U+10FFFF
+        {"\xBF", false},                                      // stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsWellFormedUtf8(c.text), c.wellFormed) << c.text;
+}
+
+TEST(Cp1250, FirstUnmappableNamesTheCharacter)
+{
+    EXPECT_EQ(FirstUnmappable("\xC5\x91r \xE2\x82\xAC"), 0u); // ő and the euro sign exist
+    EXPECT_EQ(FirstUnmappable("a\xC5\xB5" "b\xE6\x97\xA5"), U'\u0175');
+    EXPECT_EQ(FirstUnmappable("a\xC3"), U'\uFFFD');
+    EXPECT_EQ(CodePointToUtf8(U'\u0175'), "\xC5\xB5");
+}

@@ -70,3 +70,30 @@ TEST_F(LexiconCommand, ImportExportAndReindex)
     EXPECT_EQ(Cli({"search", "ALMA", "--with-def"}).out, "ALMA\tGyümölcsök\t2\tpiros gyümölcs\n");
     EXPECT_EQ(QDir(dir_.filePath("Index")).entryList({"*.kvd"}).size(), 3); // Index.kvd, 4 and 5 letters
 }
+
+TEST_F(LexiconCommand, Utf8WordListsAreConvertedAndAnUnmappableCharacterIsNamed)
+{
+    ASSERT_EQ(Cli({"create", "Szavak"}).status, 0);
+    QFile good(dir_.filePath("jo.txt"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("\xEF\xBB\xBFt\xC5\xB1z\xC5\x91\tmeleg\t\r\n"); // UTF-8 with a byte-order mark
+    good.close();
+    ASSERT_EQ(Cli({"import", good.fileName(), "--into", "0"}).status, 0);
+    EXPECT_EQ(Cli({"search", "T?Z?"}).out, "TŰZŐ\tSzavak\t-\tmeleg\n");
+
+    QFile bad(dir_.filePath("rossz.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("alma\t\t\n\xC5\xB5r\t\t\n");
+    bad.close();
+    const QByteArray lexicon = [this] {
+        QFile f(dir_.filePath("Lexikon/0.kvl"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const CliTextRun refused = Cli({"import", bad.fileName(), "--into", "0"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(bad.fileName() + ", line 2: the character ŵ (U+0175)")) << refused.err.toStdString();
+    QFile after(dir_.filePath("Lexikon/0.kvl"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), lexicon);
+    EXPECT_EQ(Cli({"search", "ALMA"}).out, "");
+}

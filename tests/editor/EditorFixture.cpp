@@ -96,6 +96,18 @@ std::optional<std::string> TScriptedDialogs::OpenFileName(QWidget*, const TFileD
     return name;
 }
 
+std::vector<std::string> TScriptedDialogs::OpenFileNames(QWidget*, const TFileDialogRequest& request)
+{
+    FileDialogs.push_back(request);
+    if (FileLists.empty()) {
+        ADD_FAILURE() << "unexpected open dialog for several files";
+        return {};
+    }
+    auto names = FileLists.front();
+    FileLists.pop_front();
+    return names;
+}
+
 std::optional<std::string> TScriptedDialogs::SaveFileName(QWidget* parent, const TFileDialogRequest& request)
 {
     return OpenFileName(parent, request);
@@ -116,7 +128,8 @@ void EditorTest::SetUp()
 {
     ASSERT_TRUE(temp.isValid());
     store = std::make_unique<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat);
-    editor = std::make_unique<Editor>(dialogs);
+    // The lexicons, indexes and styles of each test live in its own folder.
+    editor = std::make_unique<Editor>(dialogs, temp.path().toStdString());
     editor->applyCaptions(Hungarian().Captions);
 }
 
@@ -127,6 +140,7 @@ void EditorTest::TearDown()
     editor.reset();
     EXPECT_TRUE(dialogs.Answers.empty()) << "unused scripted answers";
     EXPECT_TRUE(dialogs.FileNames.empty()) << "unused scripted file names";
+    EXPECT_TRUE(dialogs.FileLists.empty()) << "unused scripted file lists";
 }
 
 void EditorTest::StartWith(const std::vector<std::string>& arguments)

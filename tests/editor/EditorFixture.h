@@ -36,6 +36,7 @@ class TScriptedDialogs : public Dialogs {
 public:
     std::deque<TAnswer> Answers;
     std::deque<std::optional<std::string>> FileNames;
+    std::deque<std::vector<std::string>> FileLists; // for choices of several files
     std::deque<std::optional<TColor>> Colors;
     std::vector<std::string> Messages; // texts of the message boxes shown
     std::vector<std::string> Questions;
@@ -46,6 +47,7 @@ public:
     void Message(QWidget*, const std::string& text, const std::string&) override { Messages.push_back(text); }
     TAnswer Question(QWidget*, const std::string& text, const std::string&, bool withCancel) override;
     std::optional<std::string> OpenFileName(QWidget*, const TFileDialogRequest& request) override;
+    std::vector<std::string> OpenFileNames(QWidget*, const TFileDialogRequest& request) override;
     std::optional<std::string> SaveFileName(QWidget*, const TFileDialogRequest& request) override;
     std::optional<TColor> ChooseColor(QWidget*, TColor) override;
 };

@@ -193,27 +193,18 @@ TEST_F(PaletteTest, ViewButtonsLoadTheViewOptions)
     EXPECT_TRUE(grid().cursorShown());
 }
 
-TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndLaterWindowsAreDisabled)
+TEST_F(PaletteTest, EveryButtonHasAPictureOrACaptionAndEveryWindowCommandIsEnabled)
 {
     for (QToolButton* button : palette().findChildren<QToolButton*>()) {
         const bool picture = !button->icon().pixmap(16, 16).isNull();
         EXPECT_TRUE(picture || !button->text().isEmpty()) << button->objectName().toStdString();
     }
     ToolPalette& p = palette();
-    for (QToolButton* later : {p.lexiconsButton})
-        EXPECT_FALSE(later->isEnabled()) << later->objectName().toStdString();
-    for (QAction* later : {p.lexiconsItem})
-        EXPECT_FALSE(later->isEnabled());
-    EXPECT_TRUE(p.aboutButton->isEnabled());
-    EXPECT_TRUE(p.exportButton->isEnabled());
-    EXPECT_TRUE(p.settingsButton->isEnabled() && p.settingsItem->isEnabled());
-    EXPECT_TRUE(p.printButton->isEnabled() && p.printItem->isEnabled());
-    // The keys of those windows do nothing.
-    const int steps = rindo().UndoCount;
-    for (Qt::Key key : {Qt::Key_F7})
-        Key(key);
-    EXPECT_EQ(rindo().UndoCount, steps);
-    EXPECT_FALSE(rindo().Modified);
+    for (QToolButton* window : {p.exportButton, p.settingsButton, p.printButton, p.autoFillButton, p.lexiconsButton,
+                                p.clueEditorButton, p.definitionsButton, p.aboutButton})
+        EXPECT_TRUE(window->isEnabled()) << window->objectName().toStdString();
+    for (QAction* window : {p.settingsItem, p.clueEditorItem, p.lexiconsItem, p.printItem, p.aboutItem})
+        EXPECT_TRUE(window->isEnabled()) << window->objectName().toStdString();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "LexiconFixture.h"
 
+#include "lexicon/EntryText.h"
 #include "lexicon/LexiconOperations.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 using namespace rindo;
 using namespace rindo::test;
@@ -57,6 +60,95 @@ TEST_F(LexiconOperationsTest, TextImportChecksEveryLineFirstAndStopsAtTheFirstFa
     EXPECT_FALSE(ImportLexiconFiles(*gdb_, {noLetters}, 1, progress_));
     EXPECT_THAT(EntryTexts(1), ElementsAre("{alma}"));
     EXPECT_THAT(progress_.warnings, ElementsAre("T44\r\nT51\r\n123: \"szam\""));
+}
+
+TEST_F(LexiconOperationsTest, WordListsInUtf8AreConvertedLikeCodePageOnes)
+{
+    const std::string utf8 = "alma\tpiros gy\xC3\xBCm\xC3\xB6lcs\t3\r\nt\xC5\xB1z\xC5\x91\t\xE2\x80\x9Emeleg\xE2\x80\x9D\t\n";
+    const struct {
+        const char* name;
+        std::string contents;
+    } files[] = {
+        {"cp1250.txt", Utf8ToCp1250(utf8)},
+        {"utf8.txt", utf8},
+        {"bom.txt", "\xEF\xBB\xBF" + utf8},
+    };
+    for (int i = 0; i < 3; ++i) {
+        MakeLexicon(i, "Lista " + std::to_string(i));
+        ASSERT_TRUE(ImportLexiconFiles(*gdb_, {TextFile(files[i].name, files[i].contents)}, i, progress_));
+        EXPECT_THAT(EntryTexts(i), ElementsAre("piros gyümölcs{alma}[3]", "„meleg”{tűző}")) << files[i].name;
+    }
+    EXPECT_TRUE(progress_.warnings.empty());
+}
+
+TEST_F(LexiconOperationsTest, AnUnmappableCharacterRefusesTheWholeFile)
+{
+    MakeLexicon(1, "Gyakorlo");
+    const std::vector<uint8_t> before = FileBytes(LexiconFile(1));
+    const struct {
+        const char* name;
+        std::string contents;
+        const char* warning;
+    } files[] = {
+        {"w.txt", "alma\t\t\nk\xC3\xB6rte\t\t\n\xC5\xB5r\tfurcsa\t\n", ", line 3: U+0175"},
+        {"bom.txt", "\xEF\xBB\xBF" "alma\t\t\nk\xF6rte\t\t\n", ", line 2: U+FFFD"}, // marked UTF-8, bytes are not
+    };
+    for (const auto& f : files) {
+        progress_.warnings.clear();
+        const std::string path = TextFile(f.name, f.contents);
+        EXPECT_FALSE(ImportLexiconFiles(*gdb_, {path}, 1, progress_));
+        EXPECT_THAT(progress_.warnings, ElementsAre(path + f.warning));
+        EXPECT_EQ(FileBytes(LexiconFile(1)), before);
+        EXPECT_FALSE(std::filesystem::exists(RunFile()));
+        EXPECT_FALSE(std::filesystem::exists(WordFile(4)));
+    }
+}
+
+// The batch that imports a word list writes the very bytes that adding its
+// entries one at a time writes, and a stop keeps whole entries only.
+TEST_F(LexiconOperationsTest, ImportWritesWhatAddingEntriesOneByOneWrites)
+{
+    const std::vector<std::string> lines = {
+        H("Kis-asszony\tfiatal hölgy\t2"), "alma\tgyumolcs", "Az alma\t\t", "ab-cd ef\tbetuk\t9", "x", "tok\tnoveny\t"};
+    const std::string list = TextFile("lista.txt", [&] {
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        return all;
+    }());
+    auto build = [&](const std::string& folder, size_t addOneByOne, long stopAfter) {
+        std::filesystem::create_directories(root_ / folder / "Lexikon");
+        std::filesystem::create_directories(root_ / folder / "Index");
+        TGDB gdb("", (root_ / folder / "Lexikon").string() + "/", (root_ / folder / "Index").string() + "/");
+        gdb.SeedRandom(7);
+        EXPECT_TRUE(gdb.CreateLexicon(2, "Lista"));
+        gdb.RefreshLexiconList();
+        EXPECT_TRUE(gdb.AddEntry(2, 4, "kezdet", "ami elobb volt")); // something to follow
+        for (size_t i = 0; i < addOneByOne; ++i) {
+            const TImportLine line = ParseImportLine(lines[i]);
+            EXPECT_TRUE(gdb.AddEntry(2, line.difficulty, line.headword, line.definition));
+        }
+        if (stopAfter >= 0) {
+            TRecordingProgress progress;
+            progress.stopAfter = stopAfter;
+            ImportLexiconFiles(gdb, {list}, 2, progress);
+        }
+    };
+    auto filesOf = [&](const std::string& folder) {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(root_ / folder))
+            if (f.is_regular_file())
+                files[f.path().lexically_relative(root_ / folder).string()] = FileBytes(f.path());
+        return files;
+    };
+    build("one-by-one", lines.size(), -1);
+    build("imported", 0, 1000);
+    EXPECT_EQ(filesOf("imported"), filesOf("one-by-one"));
+    EXPECT_EQ(filesOf("imported").size(), 2 + 7u); // lexicon, headword index, word lengths 1 2 3 4 6 7 10
+
+    build("three", 3, -1);
+    build("stopped", 0, 3);
+    EXPECT_EQ(filesOf("stopped"), filesOf("three"));
 }
 
 TEST_F(LexiconOperationsTest, WholeLexiconsAreImportedUnderTheFirstFreeNumberAndIndexed)
