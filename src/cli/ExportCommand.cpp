@@ -25,7 +25,7 @@ struct TExportArguments {
     std::string file;
     std::string output;
     int view = 1; // puzzle
-    int cell = 32;
+    int cell = 64; // clue text of five rows stays readable
     int bits = 24;
 };
 
