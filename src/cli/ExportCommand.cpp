@@ -34,7 +34,7 @@ struct TExportArguments {
     std::string output;
     std::string style;
     int view = 1; // puzzle
-    int cell = 32;
+    int cell = 64; // clue text of five rows stays readable
     int bits = 24;
     TRtfContent rtf;
     THtmlContent html;

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace rindo {
@@ -116,6 +117,15 @@ void AboutBox::applyCaptions(const std::vector<std::string>& captions)
     okButton->setText(text(68));
     freeTextLabel1->setText(text(312));
     freeTextLabel2->setText(text(313));
+    // The first text is a column of names: it takes the room its words need
+    // (at least the designed 60 pixels), the second one the rest.
+    const QRect first = freeTextLabel1->geometry();
+    const int width = std::max(60, freeTextLabel1->fontMetrics().boundingRect(
+                                       QRect(0, 0, BoxWidth, first.height()), Qt::AlignLeft, freeTextLabel1->text())
+                                       .width());
+    freeTextLabel1->setGeometry(first.x(), first.y(), width, first.height());
+    const int secondLeft = first.x() + width + 3;
+    freeTextLabel2->setGeometry(secondLeft, first.y(), BoxWidth - 4 - secondLeft, first.height());
 }
 
 void AboutBox::showSplash(const std::string& status)

@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rindo {
 
@@ -335,6 +337,17 @@ void GridView::onMouseUp(Qt::MouseButton button, TShiftState shift, int, int)
     }
     if (!(shift & ssLeft) && leftButtonDown)
         leftButtonDown = false;
+}
+
+void GridView::wheelEvent(QWheelEvent* event)
+{
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (!(event->modifiers() & Qt::ControlModifier) || notches == 0)
+        return QWidget::wheelEvent(event);
+    ToolPalette& palette = *st_.palette;
+    for (int i = 0; i < std::abs(notches); ++i)
+        palette.onZoomClicked(notches > 0 ? palette.zoomInButton : palette.zoomOutButton);
+    event->accept();
 }
 
 } // namespace rindo

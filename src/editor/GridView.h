@@ -76,6 +76,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Ctrl with the wheel zooms, one level a notch.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // What a context-menu item does, bound to the item when the menu is built.

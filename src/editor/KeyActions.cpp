@@ -68,9 +68,9 @@ bool MainWindow::keyDown(int key, TShiftState shift)
         ; // lexicons, settings: windows this program does not have yet
     else if (is(vk::F1 + 11, 0))
         palette.showAboutBox();
-    else if (is(vk::Add, ssCtrl))
-        palette.onZoomClicked(palette.zoomInButton);
-    else if (is(vk::Subtract, ssCtrl))
+    else if (is(vk::Add, ssCtrl) || (key == vk::OemPlus && (shift & ~ssShift) == ssCtrl))
+        palette.onZoomClicked(palette.zoomInButton); // the main keyboard's plus may need Shift
+    else if (is(vk::Subtract, ssCtrl) || is(vk::OemMinus, ssCtrl))
         palette.onZoomClicked(palette.zoomOutButton);
     else if (shift == ssAlt && key >= '1' && key <= '6')
         palette.onColourButtonClicked(palette.colourButton(key - '1'));

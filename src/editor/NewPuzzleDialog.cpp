@@ -55,8 +55,8 @@ void SizeSpinBox::setNumber(int value)
 }
 
 NewPuzzleDialog::NewPuzzleDialog(EditorState& state)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       st_(state)
 {
     setObjectName("FNew");
@@ -88,12 +88,21 @@ NewPuzzleDialog::NewPuzzleDialog(EditorState& state)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(sizeGroup);
     layout->addLayout(buttons);
+    // A fixed size that fits the captions of any language: no resizing, no maximising.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QSpinBox* field : {widthSpinBox, heightSpinBox})
         connect(field, &QAbstractSpinBox::editingFinished, this, &NewPuzzleDialog::normaliseSizes);
     connect(okButton, &QPushButton::clicked, this, &NewPuzzleDialog::createPuzzle);
     // Both buttons close with the same result; nobody looks at it.
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NewPuzzleDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    widthSpinBox->setFocus(Qt::OtherFocusReason);
+    widthSpinBox->selectAll();
 }
 
 void NewPuzzleDialog::applyCaptions(const std::vector<std::string>& captions)

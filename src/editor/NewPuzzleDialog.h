@@ -46,6 +46,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Each opening starts in the width field.
+    void showEvent(QShowEvent* event) override;
 
 private:
     EditorState& st_;

@@ -66,9 +66,10 @@ int VirtualKey(const QKeyEvent& event)
     case Qt::Key_Delete:
         return vk::Delete;
     case Qt::Key_Plus:
-        return keypad ? vk::Add : 0;
+    case Qt::Key_Equal: // the plus key of the main keyboard, unshifted on many layouts
+        return keypad ? vk::Add : vk::OemPlus;
     case Qt::Key_Minus:
-        return keypad ? vk::Subtract : 0;
+        return keypad ? vk::Subtract : vk::OemMinus;
     default:
         return 0;
     }

@@ -25,7 +25,7 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = 
 namespace vk {
 inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Prior = 33, Next = 34, End = 35, Home = 36,
                      Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, Add = 107,
-                     Subtract = 109, F1 = 112;
+                     Subtract = 109, F1 = 112, OemPlus = 187, OemMinus = 189;
 } // namespace vk
 
 // The virtual key of a key event; 0 for keys without one.

@@ -1,6 +1,7 @@
 // Clue squares: the framed text, split into clue blocks by "-" lines, and the
 // arrows that leave the square (drawn by the squares they reach into).
 #include "model/Rindo.h"
+#include "render/FittedText.h"
 #include "render/Renderer.h"
 
 #include <cmath>
@@ -141,8 +142,10 @@ void TRenderer::DrawTextBlock(TCanvas& canvas, int vAlign, int hAlign, const std
         baseline = bandTop + (bandHeight - total) / 2 + metrics.Ascent;
     else if (total < bandHeight - bandHeight / 10)
         baseline = bandTop + bandHeight / 10 + metrics.Ascent;
+    const int margin = width - TextRoom(width);
+    const int room = hAlign == 1 ? TextRoom(width) : width - width / 10 - margin / 2;
     for (const std::string& line : lines) {
-        canvas.TextOut(x, baseline, line);
+        TextOutWithin(canvas, x, baseline, line, room);
         baseline += metrics.Height + metrics.ExternalLeading;
     }
 }

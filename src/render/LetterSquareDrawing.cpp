@@ -2,7 +2,11 @@
 // bend marks and clue arrows that reach into the square from its neighbours.
 #include "model/Rindo.h"
 #include "render/DrawingLimits.h"
+#include "render/FittedText.h"
 #include "render/Renderer.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace rindo {
 
@@ -16,16 +20,20 @@ void TRenderer::DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, i
     if (!Rindo.View.HideMarkers)
         DrawMarkers(canvas, square, left, top);
     DrawSquareEdges(canvas, x, y, left, top);
-    DrawLetter(canvas, square, left, top);
     DrawNumber(canvas, square, left, top);
-    if (Rindo.View.HideArrows)
-        return;
-    const TColor arrow = View(Rindo.ArrowColor, clBlack);
-    canvas.Pen = {arrow, ThinPx};
-    canvas.Brush = {arrow, false};
-    DrawBendMarks(canvas, x, y, left, top);
-    canvas.Font.Color = View(Rindo.ClueColor, clBlack);
-    DrawNeighbourArrows(canvas, x, y, left, top);
+    bool reached = false;
+    if (!Rindo.View.HideArrows) {
+        const TColor arrow = View(Rindo.ArrowColor, clBlack);
+        canvas.Pen = {arrow, ThinPx};
+        canvas.Brush = {arrow, false};
+        reached = DrawBendMarks(canvas, x, y, left, top);
+        canvas.Font.Color = View(Rindo.ClueColor, clBlack);
+        reached = DrawNeighbourArrows(canvas, x, y, left, top) || reached;
+    }
+    // The letter comes after the arrows, with a rim of the square's colour
+    // around its strokes when something reached in, so that an arrow never
+    // hides or touches an accent.
+    DrawLetter(canvas, square, left, top, reached ? std::optional<TColor>(fill) : std::nullopt);
 }
 
 void TRenderer::DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int top)
@@ -62,7 +70,7 @@ void TRenderer::DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int
     }
 }
 
-void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top)
+void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, std::optional<TColor> rim)
 {
     const int S = CellSize;
     canvas.Brush.Clear = true;
@@ -75,8 +83,17 @@ void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int 
         text += square.Letter2;
     else if (square.Letter == ' ')
         return;
-    SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), View(Rindo.LetterColor, clBlack));
-    canvas.TextOut(left + S / 2, top + LetterBaseline(), text);
+    const TColor colour = View(Rindo.LetterColor, clBlack);
+    SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), colour);
+    const int x = left + S / 2, y = top + LetterBaseline();
+    if (rim) {
+        canvas.Font.Color = *rim;
+        const int r = std::max(1, S / 48);
+        for (auto [dx, dy] : {std::pair{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-r, -r}, {r, -r}, {-r, r}, {r, r}})
+            TextOutWithin(canvas, x + dx, y + dy, text, TextRoom(S));
+        canvas.Font.Color = colour;
+    }
+    TextOutWithin(canvas, x, y, text, TextRoom(S));
 }
 
 int TRenderer::LetterBaseline() const
@@ -112,7 +129,7 @@ bool TRenderer::IsBendB(int x, int y) const
 
 // The mark of a bend square crosses into its neighbours; each of them draws the
 // part that falls inside it.
-void TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
+bool TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
 {
     const int S = CellSize;
     const int l = left - OffsetX;
@@ -121,21 +138,26 @@ void TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
         const TNBetu* square = Rindo.Letter(cx, cy);
         return square && square->Turn;
     };
-    if (turns(x, y) && IsBendA(x, y))
-        RunArrowStyle(canvas, l, t, "[Direction]", false, false);
-    if (turns(x, y) && IsBendB(x, y))
-        RunArrowStyle(canvas, l, t, "[Direction]", true, false);
-    if (turns(x, y + 1) && IsBendA(x, y + 1))
-        RunArrowStyle(canvas, l, t + S, "[Direction]", false, false);
-    if (turns(x - 1, y) && IsBendA(x - 1, y))
-        RunArrowStyle(canvas, l - S, t, "[Direction]", false, false);
-    if (turns(x + 1, y) && IsBendB(x + 1, y))
-        RunArrowStyle(canvas, l + S, t, "[Direction]", true, false);
-    if (turns(x, y - 1) && IsBendB(x, y - 1))
-        RunArrowStyle(canvas, l, t - S, "[Direction]", true, false);
+    struct Mark {
+        bool drawn;
+        int originX, originY;
+        bool swap;
+    };
+    const Mark marks[] = {
+        {turns(x, y) && IsBendA(x, y), l, t, false},         {turns(x, y) && IsBendB(x, y), l, t, true},
+        {turns(x, y + 1) && IsBendA(x, y + 1), l, t + S, false}, {turns(x - 1, y) && IsBendA(x - 1, y), l - S, t, false},
+        {turns(x + 1, y) && IsBendB(x + 1, y), l + S, t, true},  {turns(x, y - 1) && IsBendB(x, y - 1), l, t - S, true},
+    };
+    bool any = false;
+    for (const Mark& m : marks)
+        if (m.drawn) {
+            RunArrowStyle(canvas, m.originX, m.originY, "[Direction]", m.swap, false);
+            any = true;
+        }
+    return any;
 }
 
-void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top)
+bool TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top)
 {
     const int S = CellSize;
     const int l = left - OffsetX;
@@ -147,13 +169,16 @@ void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int
     };
     const Neighbour neighbours[] = {
         {x > 0, -1, 0}, {y > 0, 0, -1}, {x + 1 < Rindo.Width, 1, 0}, {y + 1 < Rindo.Height, 0, 1}};
+    bool any = false;
     for (const Neighbour& n : neighbours) {
         if (!n.exists || Rindo.Cell(x + n.dx, y + n.dy).Kind != ckClue)
             continue;
         const int nl = l + n.dx * S;
         const int nt = t + n.dy * S;
         DrawClueSquare(canvas, x + n.dx, y + n.dy, nl, nt, nl + S, nt + S, false);
+        any = true;
     }
+    return any;
 }
 
 } // namespace rindo

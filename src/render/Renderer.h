@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,12 @@ private:
     void DrawAllSquares(TCanvas& canvas);
     void DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, int y, int left, int top);
     void DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int top);
-    void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top);
+    // rim: the colour of a thin outline around the letter's strokes, if any.
+    void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, std::optional<TColor> rim);
     void DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int top);
-    void DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
-    void DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
+    // Both return whether anything was drawn into the square.
+    bool DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
+    bool DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
     void DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom, bool full);
     void DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
     void DrawTextBlock(TCanvas& canvas, int vAlign, int hAlign, const std::vector<std::string>& lines,

@@ -1,6 +1,7 @@
 // The whole puzzle with a ring of margin squares and the Italian labels, for
 // pictures, metafiles and the printer.
 #include "model/Rindo.h"
+#include "render/FittedText.h"
 #include "render/Renderer.h"
 
 namespace rindo {
@@ -66,12 +67,12 @@ void TRenderer::DrawLabels(TCanvas& canvas)
     const int lr = LabelRows();
     if (lc)
         for (int r = 0; r < Rindo.Height; ++r)
-            canvas.TextOut(S / 2 + OffsetX, (r + lr) * S + OffsetY + baseline,
-                           TRindo::LabelText(Rindo.RowLabelStyle == 1, r + 1));
+            TextOutWithin(canvas, S / 2 + OffsetX, (r + lr) * S + OffsetY + baseline,
+                          TRindo::LabelText(Rindo.RowLabelStyle == 1, r + 1), TextRoom(S));
     if (lr)
         for (int c = 0; c < Rindo.Width; ++c)
-            canvas.TextOut((c + lc) * S + OffsetX + S / 2, OffsetY + baseline,
-                           TRindo::LabelText(Rindo.ColumnLabelStyle == 1, c + 1));
+            TextOutWithin(canvas, (c + lc) * S + OffsetX + S / 2, OffsetY + baseline,
+                          TRindo::LabelText(Rindo.ColumnLabelStyle == 1, c + 1), TextRoom(S));
 }
 
 } // namespace rindo

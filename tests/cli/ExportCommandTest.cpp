@@ -49,12 +49,12 @@ TEST(ExportCommand, WritesEveryFormatAtTheRequestedSize)
         const char* size;
     };
     const Case cases[] = {
-        {"a.png", {}, "305x241"},
-        {"a.bmp", {"--bpp", "4", "--view", "full"}, "305x241"},
-        {"a.gif", {"--view", "solution"}, "305x241"},
+        {"a.png", {}, "609x481"}, // squares of 64 pixels unless told
+        {"a.bmp", {"--bpp", "4", "--view", "full", "--cell", "32"}, "305x241"},
+        {"a.gif", {"--view", "solution"}, "609x481"},
         {"a.jpg", {"--cell", "48"}, "457x361"},
-        {"a.wmf", {}, "289x225"},
-        {"a.svg", {}, "289x225"},
+        {"a.wmf", {}, "577x449"},
+        {"a.svg", {"--cell", "32"}, "289x225"},
     };
     for (const Case& c : cases) {
         const QString out = dir.filePath(c.name);

@@ -25,7 +25,9 @@ TEST(InputMappingTest, KeysGiveTheirVirtualKeyAndTheCharacterTheyType)
         {Qt::Key_Return, Qt::NoModifier, "\r", 13, 13},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "+", 107, 0},
-        {Qt::Key_Plus, Qt::NoModifier, "+", 0, '+'},
+        {Qt::Key_Plus, Qt::NoModifier, "+", 187, '+'}, // the main keyboard's plus, still typing "+"
+        {Qt::Key_Equal, Qt::ControlModifier, "=", 187, 0},
+        {Qt::Key_Minus, Qt::NoModifier, "-", 189, '-'},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "-", 109, 0},
         {Qt::Key_1, Qt::AltModifier, "1", '1', 0},
         {Qt::Key_Backtab, Qt::ShiftModifier, "", 9, 0},

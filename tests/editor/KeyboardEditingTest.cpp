@@ -3,7 +3,9 @@
 
 #include "base/LanguageTexts.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace rindo::test {
 namespace {
@@ -257,16 +259,49 @@ TEST_F(KeyboardTest, ArrowKeysMoveTheCursorAndShiftArrowsMoveOnlyItsEnd)
 
 TEST_F(KeyboardTest, ControlKeysZoomAndAltDigitsColourTheSquare)
 {
-    const int level = editor->state.zoomLevel;
-    Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(editor->state.zoomLevel, level + 1);
-    Key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(editor->state.zoomLevel, level);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int change;
+    };
+    const Case cases[] = {
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, +1},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, -1},
+        {Qt::Key_Plus, Qt::ControlModifier, +1},                       // the main keyboard's plus
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, +1},   // where plus needs Shift
+        {Qt::Key_Equal, Qt::ControlModifier, +1},                      // the same key unshifted
+        {Qt::Key_Minus, Qt::ControlModifier, -1},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const Case& c : cases) {
+        const int level = editor->state.zoomLevel;
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(editor->state.zoomLevel, level + c.change) << c.key << " " << c.modifiers;
+        EXPECT_EQ(CellSize(), editor->state.zoomSizes[size_t(editor->state.zoomLevel)]);
+    }
 
     Key(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(LetterAt(0, 0)->Color, RGBColor(0, 255, 0));
     Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(LetterAt(0, 0)->Color, -1);
+}
+
+TEST_F(KeyboardTest, CtrlWithTheWheelZoomsAndThePlainWheelDoesNot)
+{
+    auto wheel = [this](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = SquareCentre(1, 1);
+        QWheelEvent event(at, grid().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&grid(), &event);
+    };
+    const int level = editor->state.zoomLevel;
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(editor->state.zoomLevel, level + 1);
+    wheel(-240, Qt::ControlModifier);
+    EXPECT_EQ(editor->state.zoomLevel, level - 1);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(editor->state.zoomLevel, level - 1);
+    EXPECT_EQ(grid().width(), rindo().Width * CellSize() + 1);
 }
 
 } // namespace

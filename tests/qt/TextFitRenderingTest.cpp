@@ -1,0 +1,128 @@
+// Text and letters that must stay readable at any square size: a clue word or
+// a row label wider than its box shrinks instead of being cut, and an arrow
+// reaching into a letter square never covers or touches the letter's accent.
+#include "QtRenderFixture.h"
+
+#include "qt/QtCanvas.h"
+
+#include <QPainter>
+
+namespace rindo::test {
+namespace {
+
+const TColor Red = RGBColor(255, 0, 0);
+
+bool IsRed(TColor c) { return RedOf(c) > 200 && GreenOf(c) < 90 && BlueOf(c) < 90; }
+
+// Text ink, also the grey of small antialiased letters, against a light square.
+bool IsInk(TColor c) { return RedOf(c) + GreenOf(c) + BlueOf(c) < 450; }
+
+// The columns of a rectangle of the picture that hold ink, counted from its left.
+std::vector<int> DarkColumns(const QImage& image, const QRect& box)
+{
+    std::vector<int> columns;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (IsInk(PixelAt(image, x, y))) {
+                columns.push_back(x - box.left());
+                break;
+            }
+    return columns;
+}
+
+class TextFitTest : public QtRenderTest {
+protected:
+    QImage Square(int x, int y, int size)
+    {
+        renderer.SetCellSize(size);
+        QImage image(3 * size + 2, 3 * size + 2, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        renderer.DrawSquare(canvas, x, y, x, y);
+        return image;
+    }
+};
+
+TEST_F(TextFitTest, ALongClueWordShrinksToItsSquareInsteadOfBeingCut)
+{
+    rindo.SetCellKind(1, 1, ckClue);
+    TClueSquare& clue = *rindo.Cell(1, 1).As<TClueSquare>();
+    clue.Text = "Megszents\xE9gtelen\xEDt"; // code page 1250
+    clue.Rows = 5;
+    for (const int size : {32, 64, 100}) {
+        const QImage image = Square(1, 1, size);
+        const QRect inside(size + 2, size + 2, size - 3, size - 3); // within the square's lines
+        const std::vector<int> dark = DarkColumns(image, inside);
+        ASSERT_FALSE(dark.empty()) << size;
+        // The word keeps a margin on both sides: nothing runs into the square's edges.
+        EXPECT_GE(dark.front(), 1) << size;
+        EXPECT_LE(dark.back(), inside.width() - 2) << size;
+    }
+}
+
+TEST_F(TextFitTest, TwoLetterRowAndColumnLabelsStayInsideTheirSquares)
+{
+    rindo.NewPuzzle(28, 3);
+    rindo.TypeItalian = 1;
+    rindo.ItalianDownMode = 1;
+    rindo.ApplyViewButton(0);
+    ASSERT_TRUE(rindo.HasColumnLabels());
+    ASSERT_FALSE(rindo.HasRowLabels());
+    ASSERT_EQ(TRindo::LabelText(false, 27), "BA");
+    renderer.SetCellSize(S);
+    const QImage image = Render();
+    // The labels of columns 26 to 28 ("Z", "BA", "BB") in the label row at the
+    // top: each label's ink lies inside its own square, clear of its neighbours.
+    for (const int column : {25, 26, 27}) {
+        const QRect box(Border + column * S + 1, 1, S - 1, S - 2); // between the lines
+        const std::vector<int> dark = DarkColumns(image, box);
+        ASSERT_FALSE(dark.empty()) << column;
+        EXPECT_GE(dark.front(), 1) << column;
+        EXPECT_LE(dark.back(), box.width() - 2) << column;
+    }
+}
+
+TEST_F(TextFitTest, AnArrowNeverCoversOrTouchesAnAccentedLetter)
+{
+    rindo.ArrowColor = Red;
+    // The letter square (1, 1) gets arrows of every kind from its neighbours.
+    const struct {
+        int x, y;
+        uint8_t arrows;
+    } clues[] = {{1, 0, arDown | arDownRight}, {0, 1, arRight | arRightDown}, {2, 1, arLeftDown}, {1, 2, arUpRight}};
+    for (const auto& c : clues) {
+        rindo.SetCellKind(c.x, c.y, ckClue);
+        TClueSquare& clue = *rindo.Cell(c.x, c.y).As<TClueSquare>();
+        clue.Text = "X";
+        clue.Arrows = c.arrows;
+    }
+    for (const char letter : {'\xD5', '\xD3', '\xC1', '\xC9', '\xCD', '\xDB'}) { // Ő Ó Á É Í Ű
+        rindo.SetCellKind(1, 1, ckLetter);
+        rindo.Letter(1, 1)->Letter = letter;
+        for (const int size : {40, 48, 64}) {
+            rindo.View.HideArrows = true;
+            const QImage alone = Square(1, 1, size);
+            rindo.View.HideArrows = false;
+            const QImage withArrows = Square(1, 1, size);
+            int red = 0, ink = 0;
+            for (int y = size + 1; y < 2 * size; ++y)
+                for (int x = size + 1; x < 2 * size; ++x) {
+                    red += IsRed(PixelAt(withArrows, x, y));
+                    if (!IsDark(PixelAt(alone, x, y)))
+                        continue;
+                    ++ink;
+                    // Every stroke of the letter, and a pixel around it, stays clear of the arrows.
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            ASSERT_FALSE(IsRed(PixelAt(withArrows, x + dx, y + dy)))
+                                << "letter " << int(uint8_t(letter)) << " size " << size << " at " << x << "," << y;
+                }
+            EXPECT_GT(red, 5) << "no arrow reached the square at size " << size;
+            EXPECT_GT(ink, 20) << size;
+        }
+    }
+}
+
+} // namespace
+} // namespace rindo::test
