@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QSettings>
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,9 @@ void FillPuzzle(TRindo& r)
 struct TPrintSetup {
     TRindo rindo;
     TRenderer renderer{rindo};
-    QtDialogs dialogs;
+    // The print window asks no file dialog here; the store stays empty.
+    QSettings store{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rindo-bench")};
+    QtDialogs dialogs{store};
     EditorState state{rindo, renderer, dialogs};
     TPrintSetup() { FillPuzzle(rindo); }
 };
