@@ -186,7 +186,11 @@ protected:
         case 4: Type(" "); return "space";
         case 5: case 6: Key(moves[Random(4)]); return "move";
         case 7: Key(moves[Random(4)], Qt::ShiftModifier); return "extend selection";
-        case 8: { const TPoint p = RandomSquare(); ClickSquare(p.x, p.y); return "click"; }
+        case 8: {
+            const TPoint square = RandomSquare();
+            ClickSquare(square.x, square.y);
+            return "click";
+        }
         case 9: Key(Qt::Key_Return); return "black square";
         case 10: Type("/"); return "clue square";
         case 11: Key(Qt::Key_Delete); return "delete";
