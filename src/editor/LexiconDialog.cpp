@@ -65,7 +65,6 @@ LexiconDialog::LexiconDialog(EditorState& state, TGDB& gdb)
         if (!busy())
             storeWeightsFromGrid();
     });
-    loadSettingsFiles();
     resize(640, 480);
 }
 
@@ -219,6 +218,12 @@ void LexiconDialog::done(int result)
 
 void LexiconDialog::showEvent(QShowEvent* event)
 {
+    // Only a dialog the user opens may create folders, files and lexicon 0:
+    // starting the editor writes nothing into the data folder.
+    if (!settingsFilesLoaded_) {
+        loadSettingsFiles();
+        settingsFilesLoaded_ = true;
+    }
     showLetterClasses();
     QDialog::showEvent(event);
 }

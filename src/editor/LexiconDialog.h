@@ -148,6 +148,7 @@ private:
     bool searchBusy_ = false;
     bool editEventsEnabled_ = true;
     bool settingsOnly_ = false;
+    bool settingsFilesLoaded_ = false;
     int letterMenuRow_ = -1;
 };
 

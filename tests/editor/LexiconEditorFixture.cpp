@@ -16,7 +16,7 @@ namespace rindo::test {
 void LexiconEditorTest::SetUp()
 {
     ASSERT_TRUE(temp.isValid());
-    dataFolder = temp.filePath("data").toStdString() + "/";
+    dataFolder = temp.path().toStdString() + "/"; // the folder EditorTest opens the editor on
     const TFolders folders = FoldersFor(dataFolder);
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folders.Style)));
     ASSERT_TRUE(EnsureLexiconFolders(folders));

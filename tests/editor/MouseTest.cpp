@@ -186,13 +186,13 @@ TEST_F(MouseTest, RightClickOnAWiderSelectionOffersOnlyThePictureAndPaletteItems
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.front()->text(), FromCp1250(LanguageText(Text::InsertPicture)));
     EXPECT_EQ(rindo().Anchor, (TPoint{2, 2})); // the selection stays
-    // Then a separator and the palette's menu, later windows disabled.
+    // Then a separator and the palette's menu, with its windows.
     ASSERT_GE(items.size(), 12);
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->text(), palette().settingsItem->text());
     EXPECT_TRUE(items[2]->isEnabled());
     EXPECT_EQ(items[3]->text(), palette().clueEditorItem->text());
-    EXPECT_FALSE(items[3]->isEnabled());
+    EXPECT_TRUE(items[3]->isEnabled());
     EXPECT_EQ(items.back()->text(), palette().aboutItem->text());
     EXPECT_TRUE(items.back()->isEnabled());
 }

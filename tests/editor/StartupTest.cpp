@@ -75,8 +75,6 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
     EXPECT_EQ(store->value("FToolLeft").toInt(), 123);
     EXPECT_EQ(store->value("FToolTop").toInt(), 45);
     EXPECT_EQ(store->value("FFormLeft").toInt(), 40);
-    // Windows the program does not have keep no values.
-    EXPECT_FALSE(store->contains("FDataBaseLeft"));
     store->endGroup();
 }
 

@@ -187,6 +187,9 @@ namespace {
 TEST_F(WordSearchWindowTest, TheSettingsButtonOpensTheLexiconSettingsWhenTheProgramHasThem)
 {
     QToolButton& settings = *Control<QToolButton>("SBBeallit");
+    editor->state.openLexiconSettings = {};
+    window().hide();
+    window().show();
     EXPECT_FALSE(settings.isEnabled());
 
     std::vector<QWidget*> parents;
