@@ -8,6 +8,7 @@
 #include "qt/PictureExport.h"
 #include "qt/QtFonts.h"
 #include "render/Renderer.h"
+#include "QtBenchmarkMain.h"
 
 #include <QGuiApplication>
 
@@ -91,13 +92,5 @@ BENCHMARK(TextFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Fonts and the raster canvas need a GUI application; nothing is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

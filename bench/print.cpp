@@ -8,6 +8,7 @@
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "render/Renderer.h"
+#include "QtBenchmarkMain.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -107,12 +108,5 @@ BENCHMARK(CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "qt/PictureExport.h"
 #include "qt/QtRendering.h"
 #include "render/Renderer.h"
+#include "QtBenchmarkMain.h"
 
 #include <QGuiApplication>
 
@@ -68,13 +69,5 @@ BENCHMARK(RenderToBmpFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Fonts need a GUI application; the benchmark draws off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }
