@@ -21,6 +21,9 @@
 #include <QPrinter>
 #include <QSpinBox>
 
+#include <optional>
+#include <string>
+
 namespace rindo {
 
 namespace {
@@ -36,6 +39,20 @@ std::optional<int> Number(const QLineEdit* edit)
 bool HasExtension(const std::string& name, const char* extension)
 {
     return QFileInfo(QString::fromStdString(name)).suffix().compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+// The printer-style file the user names to open or save; nothing when the
+// dialog is cancelled or the name has another extension (said to the user).
+std::optional<std::string> AskPrinterStyle(Dialogs& dialogs, QWidget* parent, bool save)
+{
+    const TFileDialogRequest request{LanguageText(Text::PrinterStyleFilter) + "|*.kvp", "kvp"};
+    const auto name = save ? dialogs.SaveFileName(parent, request) : dialogs.OpenFileName(parent, request);
+    if (name && !HasExtension(*name, "kvp")) {
+        dialogs.Beep();
+        dialogs.Message(parent, LanguageText(Text::WrongExtension), LanguageText(Text::Warning));
+        return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace
@@ -121,15 +138,9 @@ void PrintWindow::printAllPages() { printPages(UsedPages(rindo_)); }
 
 void PrintWindow::loadPrinterStyle()
 {
-    const TFileDialogRequest request{LanguageText(Text::PrinterStyleFilter) + "|*.kvp", "kvp"};
-    const auto name = st_.dialogs.OpenFileName(this, request);
+    const auto name = AskPrinterStyle(st_.dialogs, this, false);
     if (!name)
         return;
-    if (!HasExtension(*name, "kvp")) {
-        st_.dialogs.Beep();
-        st_.dialogs.Message(this, LanguageText(Text::WrongExtension), LanguageText(Text::Warning));
-        return;
-    }
     const std::string own = rindo_.FileName;
     rindo_.FileName = *name;
     const bool loaded = LoadFromFile(rindo_);
@@ -143,15 +154,9 @@ void PrintWindow::loadPrinterStyle()
 
 void PrintWindow::savePrinterStyle()
 {
-    const TFileDialogRequest request{LanguageText(Text::PrinterStyleFilter) + "|*.kvp", "kvp"};
-    const auto name = st_.dialogs.SaveFileName(this, request);
+    const auto name = AskPrinterStyle(st_.dialogs, this, true);
     if (!name)
         return;
-    if (!HasExtension(*name, "kvp")) {
-        st_.dialogs.Beep();
-        st_.dialogs.Message(this, LanguageText(Text::WrongExtension), LanguageText(Text::Warning));
-        return;
-    }
     if (!SaveToFile(rindo_, *name, ftPrinterStyle)) {
         st_.dialogs.Beep();
         st_.dialogs.Message(this, LanguageText(Text::FileNotSaved), LanguageText(Text::SaveError));
