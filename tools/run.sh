@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 cmake --preset default
 # Only what runs here: the editor, the command-line tool and the data folder.
-cmake --build --preset default -j "$(nproc)" --target rindo rindo-cli rindo_language_files rindo_weight_presets
+cmake --build --preset default -j "$(nproc)" --target rindo rindo-cli rindo_language_files rindo_translations rindo_arrow_styles rindo_weight_presets
 bin=build/default/bin
 ./tools/build-lexicon.sh "$bin/rindo-cli" "${RINDO_DATA:-$bin/data}"
 exec "$bin/rindo" examples/hungarian.kvw
