@@ -13,10 +13,12 @@ TEdit::~TEdit()
         --open.Depth;
         return;
     }
+    if (!open.Replaying)
+        LogWordStarts();
     if (open.Recorded)
         EndUndoStep();
     if (!open.Changed.Empty())
-        UpdateNumbers();
+        rindo_.Renumber(-1, -1);
     const TRindo::TOpenEdit closed = std::exchange(open, {});
     rindo_.Announce(closed.Changed, closed.CursorMoved);
 }
@@ -40,11 +42,29 @@ void TEdit::EndUndoStep()
     ++rindo_.UndoCount;
 }
 
-void TEdit::UpdateNumbers()
+// Word starts follow the shape of the words around a changed square. They
+// change as part of this step, so that undo brings back flags set by hand.
+void TEdit::LogWordStarts()
 {
-    for (const TPoint& p : rindo_.OpenEdit.Reshaped)
-        rindo_.UpdateWordStartsAround(p.x, p.y);
-    rindo_.Renumber(-1, -1);
+    static constexpr int AroundX[5] = {-1, 1, 0, 0, 0}, AroundY[5] = {0, 0, -1, 1, 0};
+    const std::vector<TPoint> reshaped = std::move(rindo_.OpenEdit.Reshaped);
+    for (const TPoint& p : reshaped)
+        for (int i = 0; i < 5; ++i)
+            LogWordStartsAt(p.x + AroundX[i], p.y + AroundY[i]);
+}
+
+void TEdit::LogWordStartsAt(int x, int y)
+{
+    bool across = false, down = false;
+    if (!rindo_.WordStartsFromShape(x, y, across, down))
+        return;
+    const TNBetu& square = *rindo_.Letter(x, y);
+    if (bool(square.AcrossStart) == across && bool(square.DownStart) == down)
+        return;
+    Change<TNBetu>(x, y, [across, down](TNBetu& changed) {
+        changed.AcrossStart = across;
+        changed.DownStart = down;
+    });
 }
 
 } // namespace rindo

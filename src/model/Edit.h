@@ -47,7 +47,8 @@ private:
             return KindOf<Record, I + 1>();
     }
     void EndUndoStep();
-    void UpdateNumbers();
+    void LogWordStarts();
+    void LogWordStartsAt(int x, int y);
 
     TRindo& rindo_;
 };

@@ -2,13 +2,24 @@
 
 namespace rindo {
 
+bool TRindo::WordStartsFromShape(int x, int y, bool& across, bool& down) const
+{
+    const TNBetu* square = Inside(x, y) ? Letter(x, y) : nullptr;
+    if (!square || square->Turn)
+        return false;
+    across = StartsAcross(x, y) && !EndsAcross(x, y);
+    down = StartsDown(x, y) && !EndsDown(x, y);
+    return true;
+}
+
 void TRindo::UpdateWordStarts(int x, int y)
 {
-    TNBetu* square = Inside(x, y) ? Letter(x, y) : nullptr;
-    if (!square || square->Turn)
+    bool across = false, down = false;
+    if (!WordStartsFromShape(x, y, across, down))
         return;
-    square->AcrossStart = StartsAcross(x, y) && !EndsAcross(x, y);
-    square->DownStart = StartsDown(x, y) && !EndsDown(x, y);
+    TNBetu* square = Letter(x, y);
+    square->AcrossStart = across;
+    square->DownStart = down;
     if (square->Number != -1)
         square->Number = 0;
 }

@@ -200,6 +200,9 @@ public:
     std::string ReadDownWord(int x, int y) const { return ReadWord(x, y, 0, 1); }
     std::string WordPattern(int direction, int x, int y, bool withContext) const;
     void UpdateWordStarts(int x, int y);
+    // The word-start flags (x, y) would get from its neighbours; false for a
+    // square that keeps its own (not a letter square, or a bend corner).
+    bool WordStartsFromShape(int x, int y, bool& across, bool& down) const;
     void Renumber(int x, int y);
 
     // ---- editing (each one edit, joining the caller's) ----
@@ -242,8 +245,9 @@ private:
         int Depth = 0;            // edits open inside each other
         bool Recorded = false;    // an entry went into the undo log
         bool CursorMoved = false; // to be told at the end
+        bool Replaying = false;   // undo or redo: the log already holds every word start
         // Squares whose kind or edges changed: the word starts around them
-        // are worked out again at the end.
+        // are worked out again at the end, and logged.
         std::vector<TPoint> Reshaped;
         TSquareRegion Changed; // squares to draw again
     };

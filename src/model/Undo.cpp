@@ -100,10 +100,6 @@ TChangeEntry TRindo::ApplyChange(TChangeEntry entry)
     slot.Kind = entry.OldKind;
     slot.Data = std::move(entry.OldRecord);
 
-    // Only a change of kind needs the word starts around it worked out again:
-    // the squares whose edges changed come back with their own.
-    if (reversed.OldKind != slot.Kind)
-        OpenEdit.Reshaped.push_back({x, y});
     AdjustMarkNumbers(x, y, reversed.OldKind, reversed.OldRecord.get(), slot.Kind, slot.Data.get());
     TouchChanged(x, y, reversed.OldRecord.get(), slot.Data.get());
     return reversed;
@@ -114,6 +110,7 @@ void TRindo::Undo()
     if (UndoCount == 0)
         return;
     TEdit edit(*this);
+    OpenEdit.Replaying = true;
     --UndoCount;
     while (!UndoList.empty() && UndoList.back().Step == UndoCount) {
         TChangeEntry entry = std::move(UndoList.back());
@@ -129,6 +126,7 @@ void TRindo::Redo()
     if (RedoCount == 0)
         return;
     TEdit edit(*this);
+    OpenEdit.Replaying = true;
     --RedoCount;
     while (!RedoList.empty() && RedoList.back().Step == UndoCount) {
         TChangeEntry entry = std::move(RedoList.back());

@@ -169,12 +169,10 @@ protected:
         static const QString letters = QStringLiteral("ABCDEKLMNOSTÁÉŐŰ0?");
         static const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         ToolPalette& p = palette();
-        // Not the word-start buttons: a word start set by hand is worked out
-        // again whenever a neighbour changes shape, and undoing that change
-        // cannot bring the hand-set value back.
         QToolButton* const markers[] = {p.circleButton,        p.markNumberButton,    p.circleNumberButton,
                                         p.bendButton,          p.shownInPuzzleButton, p.numberShownButton,
-                                        p.leftEdgeShownButton, p.topEdgeShownButton};
+                                        p.leftEdgeShownButton, p.topEdgeShownButton,  p.acrossStartButton,
+                                        p.downStartButton,     p.numberedButton};
         QToolButton* const symmetries[] = {p.noSymmetryButton,      p.halfTurnButton,        p.quarterTurnButton,
                                            p.mirrorTopBottomButton, p.mirrorLeftRightButton, p.bothMirrorsButton};
         switch (Random(24)) {

@@ -161,6 +161,40 @@ TEST_F(UndoRedo, BendDroppedByANeighbourComesBackWithUndo)
     EXPECT_EQ(r().ReadAcrossWord(0, 0), "ABCD");
 }
 
+// A word start set by hand is worked out again when a neighbour changes
+// shape; undo and redo must each give back exactly the flags of their side.
+TEST_F(UndoRedo, HandSetWordStartsComeBackWithUndo)
+{
+    Layout({"ABC##",
+            "D####",
+            "E####",
+            "#####",
+            "#####"});
+    EditLetter(0, 0, [](TNBetu& s) {
+        s.AcrossStart = 0;
+        s.DownStart = 0;
+    });
+    EditLetter(1, 0, [](TNBetu& s) { s.DownStart = 1; });
+
+    r().SetKindSymmetric(0, 1, ckBlack);
+    ASSERT_EQ(L(0, 0).AcrossStart, 1);
+    ASSERT_EQ(L(0, 0).DownStart, 0);
+    r().SetKindSymmetric(2, 0, ckBlack);
+    ASSERT_EQ(L(1, 0).DownStart, 0);
+
+    r().Undo();
+    EXPECT_EQ(L(1, 0).DownStart, 1);
+    r().Undo();
+    EXPECT_EQ(L(0, 0).AcrossStart, 0);
+    EXPECT_EQ(L(0, 0).DownStart, 0);
+    r().Redo();
+    EXPECT_EQ(L(0, 0).AcrossStart, 1);
+    EXPECT_EQ(L(0, 0).DownStart, 0);
+    r().Redo();
+    EXPECT_EQ(L(1, 0).DownStart, 0);
+    EXPECT_EQ(r().UndoCount, 4);
+}
+
 TEST_F(UndoRedo, ChangeReplacedByItsOwnNeighbourChecksIsUndoneWhole)
 {
     Layout({"AB###",
