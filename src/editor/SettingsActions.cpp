@@ -2,7 +2,6 @@
 // colours, the title file and the operations on the whole grid.
 #include "editor/SettingsDialog.h"
 
-#include "base/AtomicFile.h"
 #include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
@@ -10,6 +9,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ToolPalette.h"
 #include "files/ArrowStyleFiles.h"
+#include "files/TitleFile.h"
 #include "model/Rindo.h"
 #include "qt/QtColor.h"
 #include "qt/QtText.h"
@@ -24,7 +24,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <fstream>
 
 namespace rindo {
 
@@ -241,20 +240,14 @@ void SettingsDialog::loadTitleFile()
     const auto name = st_.dialogs.OpenFileName(this, request);
     if (!name)
         return;
-    std::ifstream in(*name, std::ios::binary);
-    std::string title, intro;
-    if (!in || !std::getline(in, title) || !std::getline(in, intro)) {
+    TTitleLines lines;
+    if (!ReadTitleFile(*name, lines)) {
         st_.dialogs.Message(this, LanguageText(Text::TitleNotLoaded), LanguageText(Text::Warning));
         return;
     }
-    for (std::string* line : {&title, &intro})
-        if (!line->empty() && line->back() == '\r')
-            line->pop_back();
-    rindo_.PageItems[8].Text = title;
-    rindo_.PageItems[9].Text = intro;
-    rindo_.Modified = 1;
-    titleEdit->setText(FromCp1250(title));
-    introEdit->setText(FromCp1250(intro));
+    SetTitleLines(rindo_, lines);
+    titleEdit->setText(FromCp1250(lines.title));
+    introEdit->setText(FromCp1250(lines.introduction));
 }
 
 void SettingsDialog::saveTitleFile()
@@ -263,8 +256,7 @@ void SettingsDialog::saveTitleFile()
     const auto name = st_.dialogs.SaveFileName(this, request);
     if (!name)
         return;
-    const std::string text = rindo_.PageItems[8].Text + "\r\n" + rindo_.PageItems[9].Text + "\r\n";
-    if (!ReplaceFileContents(*name, text))
+    if (!WriteTitleFile(*name, TitleLinesOf(rindo_)))
         st_.dialogs.Message(this, LanguageText(Text::TitleNotSaved), LanguageText(Text::Warning));
 }
 

@@ -11,10 +11,11 @@ std::string ReadLetterClassFile(const std::string& styleFolder)
 {
     std::ifstream in(styleFolder + LetterClassFileName, std::ios::binary);
     std::string line;
-    if (in)
-        std::getline(in, line);
-    // A file edited by hand may end its line with CR LF.
-    if (!line.empty() && line.back() == '\r')
+    if (!in || !std::getline(in, line))
+        return {};
+    // A file edited by hand may end its line with CR LF; the engine writes no line end.
+    const bool endedByLineFeed = !in.eof();
+    if (endedByLineFeed && !line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
 }

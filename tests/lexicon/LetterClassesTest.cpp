@@ -79,3 +79,14 @@ TEST_F(LetterClasses, ReadingTakesTheFirstLineOrNothing)
     std::ofstream(folder + LetterClassFileName, std::ios::binary) << "AB\tC\r\nsecond line";
     EXPECT_EQ(ReadLetterClassFile(folder), "AB\tC");
 }
+
+// Only the CR of a CR LF line end is dropped: a text the engine wrote (with no
+// line end) reads back as it was, even when it ends with a CR.
+TEST_F(LetterClasses, WrittenTextReadsBackWhole)
+{
+    std::ofstream(folder + LetterClassFileName, std::ios::binary) << "A\xC1\t\r\r\n";
+    const std::string read = ReadLetterClassFile(folder);
+    EXPECT_EQ(read, "A\xC1\t\r");
+    TGDB(folder).SetLetterClassText(read);
+    EXPECT_EQ(ReadLetterClassFile(folder), read);
+}
