@@ -241,7 +241,6 @@ void MakeGeneral(TRindo& r)
                 "ÉRA@TEREM"});
     r.Letter(0, 0)->Given = 1;
     r.Letter(8, 6)->Given = 1;
-    r.SetEdgeAt(5, 1, sideBottom, edgeThick, true);
     r.LineColor = 0x404040;
     Number(r);
     Define(r, {{"SZEM", "Látószerv"},      {"KERT", "Virágos hely a ház körül"}, {"LÓ", "Patás állat"},

@@ -109,6 +109,7 @@ void TRenderer::DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int 
     const int S = CellSize;
     SetFont(canvas, Rindo.NumberFont, Rindo.NumberFont, FontHeight(Rindo.NumberSize),
             View(Rindo.NumberColor, clBlack));
+    canvas.Brush.Clear = true; // the edges leave their own brush
     canvas.HorzAlign = THorzAlign::Left;
     canvas.VertAlign = TVertAlign::Baseline;
     canvas.TextOut(left + S / 20 + ThickPx, top + S / 20 + ThickPx + canvas.TextMetrics().Ascent,

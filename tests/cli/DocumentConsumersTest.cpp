@@ -63,7 +63,7 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
     for (const char* expected :
          {"Cím", "Bevezető", "Vízszintes", "Függőleges", "Fűszer.", "Virágos hely a ház körül."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    for (int n : {1, 4, 8, 9, 10, 12, 14, 15, 17, 19, 20, 22, 24, 25, 26, 2, 3, 5, 6, 7, 11, 13, 16, 18, 21, 23})
+    for (int n = 1; n <= 25; ++n)
         EXPECT_TRUE(text.contains(QString("%1.").arg(n))) << n;
 
     // The clue squares of the table: ő and ű are not letters of the table's Western font.
@@ -74,7 +74,7 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
     // The pictures alone: the puzzle with its numbers, the solution with its
     // letters, and black squares on the rendered page.
     const QString drawn = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("pictures.pdf"), "-"}));
-    EXPECT_TRUE(drawn.contains("26")) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains("25")) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(QString::fromUtf8("Á"))) << drawn.toStdString();
     RunTool("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", dir.filePath("pictures.pdf"), dir.filePath("page")});
     const QStringList pages = QDir(dir.path()).entryList({"page*.png"});

@@ -45,12 +45,12 @@ TEST(DocumentExport, TextFileInCodePage1250)
     EXPECT_NE(text.find("F\xFBszer"), std::string::npos);
     EXPECT_EQ(rindo::Cp1250ToUtf8(text),
               JoinLines({"Cím", "", "Bevezető", "Vízszintes", "1. Látószerv.", "4. Virágos hely a ház körül.",
-                         "8. Patás állat.", "9. Gyümölcs.", "10. Az ég színe.", "12. Fűszer.", "14. Valamire.",
-                         "15. Szerkezet.", "17. Végtag.", "19. A fa karja.", "20. Éjszakai kép.",
-                         "22. Ravasz állat.", "24. Lángol.", "25. Korszak.", "26. Nagy szoba.", "", "",
+                         "8. Patás állat.", "9. Gyümölcs.", "10. Az ég színe.", "12. Fűszer.", "13. Valamire.",
+                         "14. Szerkezet.", "16. Végtag.", "18. A fa karja.", "19. Éjszakai kép.",
+                         "21. Ravasz állat.", "23. Lángol.", "24. Korszak.", "25. Nagy szoba.", "", "",
                          "Függőleges",
-                         "1. Vegyületek.", "2. ", "3. ", "4. ", "5. ", "6. ", "7. ", "11. ", "13. ", "16. ", "18. ",
-                         "19. ", "21. ", "23. ", "", ""}));
+                         "1. Vegyületek.", "2. ", "3. ", "4. ", "5. ", "6. ", "7. ", "11. ", "15. ", "17. ", "18. ",
+                         "20. ", "22. ", "", ""}));
 }
 
 TEST(DocumentExport, PageWithItsPicturesAndRtfWithTheChosenParts)

@@ -123,12 +123,10 @@ TEST(IpuzExport, NamesWhatItLeavesOutInOneWarning)
     EXPECT_THAT(plain.Warnings, ::testing::IsEmpty());
 }
 
-// The general example without its thick line, which cuts a word as no .puz
-// can, with a circle, and with texts that ISO-8859-1 holds.
+// The general example with a circle, and with texts that ISO-8859-1 holds.
 std::unique_ptr<TRindo> PlainGeneral()
 {
     auto r = Example("general.kvw");
-    r->SetEdgeAt(5, 1, sideBottom, edgeThin, true);
     r->Letter(4, 2)->AcrossDefinition = Utf8ToCp1250("Ízesítés");
     r->Letter(2, 2)->Circle = 1;
     r->PageItems[IntroItem].Text = "Notes\r\nin two lines";

@@ -3,6 +3,7 @@
 // reaching into a letter square never covers or touches the letter's accent.
 #include "QtRenderFixture.h"
 
+#include "model/Edit.h"
 #include "qt/QtCanvas.h"
 
 #include <QPainter>
@@ -121,6 +122,35 @@ TEST_F(TextFitTest, AnArrowNeverCoversOrTouchesAnAccentedLetter)
             EXPECT_GT(red, 5) << "no arrow reached the square at size " << size;
             EXPECT_GT(ink, 20) << size;
         }
+    }
+}
+
+// A clue number is ink on the square's own colour: whatever the square's
+// edges were drawn with must not fill a box behind it.
+TEST_F(TextFitTest, ClueNumbersHaveNoBackgroundBox)
+{
+    {
+        TEdit edit(rindo);
+        edit.SetKind(1, 0, ckBlack);
+        edit.SetKind(0, 1, ckBlack);
+    }
+    rindo.View.NumberMode = 1;
+    rindo.LineColor = 0x404040;
+    ASSERT_GT(rindo.Letter(1, 1)->Number, 0);
+    for (const int size : {32, 64}) {
+        const QImage image = Square(1, 1, size);
+        const QRect corner(size + 3, size + 3, size / 3, size / 4); // the number's corner, inside the lines
+        int ink = 0;
+        QRect inked;
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                if (IsInk(PixelAt(image, x, y))) {
+                    ++ink;
+                    inked |= QRect(x, y, 1, 1);
+                }
+        ASSERT_GT(ink, 0) << size << ": the number is drawn";
+        // Digits leave much of their box light; a filled background leaves none.
+        EXPECT_LT(ink, inked.width() * inked.height() * 3 / 4) << size << ": no box behind the number";
     }
 }
 

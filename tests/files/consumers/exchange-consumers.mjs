@@ -127,18 +127,11 @@ for (const clue of inSquares)
 const bent = raw.clues.Down.find((c) => !c.location);
 assert.deepEqual(bent.cells.slice(3, 7), [[2, 6], [2, 7], [3, 7], [4, 7]], 'hungarian.ipuz: the bent word');
 
-// 3. The general example as .puz. Its thick line cuts a down word, which a
-// .puz cannot say, so the line is lifted first (and the clue of the word's
-// lower part with it).
-const lifted = JSON.parse(generalIpuz);
-for (const row of lifted.puzzle) for (const c of row) if (c && c.style) delete c.style.barred;
-lifted.clues.Down = lifted.clues.Down.filter((c) => !(c.cells[0][0] === 6 && c.cells[0][1] === 3));
-fs.writeFileSync(at('lifted.ipuz'), JSON.stringify(lifted));
-run('convert', at('lifted.ipuz'), at('lifted.kvw'));
-const puzRun = run('convert', at('lifted.kvw'), at('general.puz'));
+// 3. The general example as .puz.
+const puzRun = run('convert', general, at('general.puz'));
 assert.match(puzRun.stderr, /'ő' \(U\+0151\) cannot be written in ISO-8859-1; written as 'ö'/);
 const latin1 = (t) => t.replace(/ő/g, 'ö').replace(/ű/g, 'ü').replace(/Ő/g, 'Ö').replace(/Ű/g, 'Ü');
-const puzWant = expected(info(at('lifted.kvw')), latin1);
+const puzWant = expected(info(general), latin1);
 const puzBytes = fs.readFileSync(at('general.puz'));
 checkPuzChecksums(puzBytes, 'general.puz');
 // xword-parser 1.0.5 hands a .puz's clue texts to all across clues first,
@@ -152,7 +145,7 @@ assert.deepEqual(decoded.grid, puzWant.cells.map((row) => row.map((c) => (c.blac
 for (const direction of ['across', 'down'])
   for (const { number, text } of puzWant[direction])
     assert.equal(decoded.clues[direction][number], text, `general.puz (puzjs): ${number} ${direction}`);
-assert.equal(decoded.meta.title, info(at('lifted.kvw')).PageItems[8].Text, 'general.puz (puzjs): title');
+assert.equal(decoded.meta.title, info(general).PageItems[8].Text, 'general.puz (puzjs): title');
 
 // 4. A .puz that puzjs wrote comes in with its letters, blocks and clues.
 // (puzjs leaves its checksums at zero and writes the clue count the wrong way
