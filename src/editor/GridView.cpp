@@ -3,6 +3,7 @@
 #include "editor/CursorOverlay.h"
 #include "editor/EditorState.h"
 #include "editor/MainWindow.h"
+#include "editor/StartupTiming.h"
 #include "editor/ToolPalette.h"
 #include "qt/QtCanvas.h"
 #include "render/Renderer.h"
@@ -78,6 +79,7 @@ void GridView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, frame());
+    ReportFirstGridPaint();
 }
 
 void GridView::RedrawSquare(int x, int y)
