@@ -216,7 +216,8 @@ QWidget* SettingsDialog::createAppearancePage()
     for (int i = 0; i < 8; ++i) {
         auto* panel = Named<QToolButton>(page, panelNames[i]);
         panel->setAutoFillBackground(true);
-        panel->setMinimumWidth(64);
+        // Never narrower than its caption: the dialog grows instead.
+        panel->setSizePolicy(QSizePolicy::Minimum, panel->sizePolicy().verticalPolicy());
         colours->addWidget(panel);
         colourPanels.push_back(panel);
         connect(panel, &QToolButton::clicked, this, [this, i] { chooseColour(i); });

@@ -5,7 +5,16 @@
 
 #include "base/LanguageSource.h"
 #include "editor/AboutBox.h"
+#include "editor/ArrowStyleEditor.h"
+#include "editor/ClueEditorDialog.h"
+#include "editor/DefinitionsDialog.h"
+#include "editor/ExportDialog.h"
+#include "editor/FillDialog.h"
+#include "editor/LexiconDialog.h"
 #include "editor/NewPuzzleDialog.h"
+#include "editor/PrintWindow.h"
+#include "editor/SettingsDialog.h"
+#include "editor/WordSearchWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +22,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QLayout>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,15 +73,43 @@ QStringList ClippedTexts(QWidget& window)
 
 using WindowLayoutTest = EditorTest;
 
+// The clipped texts of every page of the window's tab sheets, each page shown in turn.
+QStringList ClippedTextsOnEveryPage(QWidget& window)
+{
+    QStringList clipped = ClippedTexts(window);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents(); // a page is laid out when first shown
+            for (const QString& text : ClippedTexts(window))
+                if (!clipped.contains(text))
+                    clipped << text;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return clipped;
+}
+
+// CTest runs this also on a screen at 200 % scaling (editor.WindowTextsFitAtDoubleScale).
 TEST_F(WindowLayoutTest, EveryLabelAndButtonFitsItsTextInBothLanguages)
 {
-    for (const TLanguage& language : {Hungarian(), EnglishLanguage()}) {
+    const std::pair<const char*, TLanguage> languages[] = {{"Hungarian", Hungarian()}, {"English", EnglishLanguage()}};
+    for (const auto& [name, language] : languages) {
         editor->applyCaptions(language.Captions);
         editor->aboutBox->becomeDialog();
-        QWidget* windows[] = {editor->aboutBox.get(), editor->newPuzzleDialog.get(), editor->palette.get()};
+        QWidget* windows[] = {editor->aboutBox.get(),        editor->newPuzzleDialog.get(),
+                              editor->palette.get(),         editor->wordSearch.get(),
+                              editor->fillDialog.get(),      editor->clueEditor.get(),
+                              editor->definitionsDialog.get(), editor->exportDialog.get(),
+                              editor->arrowStyleEditor.get(), editor->settingsDialog.get(),
+                              editor->printWindow.get(),     editor->lexiconDialog.get(),
+                              editor->mainWindow.get()};
         for (QWidget* window : windows) {
             window->show();
-            EXPECT_EQ(ClippedTexts(*window), QStringList()) << qPrintable(window->objectName());
+            const QStringList clipped = ClippedTextsOnEveryPage(*window);
+            EXPECT_TRUE(clipped.isEmpty()) << qPrintable(window->objectName()) << " in " << name << ": "
+                                           << qPrintable(clipped.join(QStringLiteral(" | ")));
             window->hide();
         }
     }
