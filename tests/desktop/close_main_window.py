@@ -33,14 +33,29 @@ def close_palette(desktop, main):
     desktop.tool("wmctrl", "-i", "-c", desktop.window(PALETTE))
 
 
+def change_first_square(desktop, main):
+    """Types q on the first square (where the cursor starts) and waits for the
+    title to show the change; a key typed before the window took the focus
+    is lost on a busy machine, so it is typed again."""
+    def changed():
+        return "(*)" in desktop.tool("xdotool", "getwindowname", main).stdout
+    for _ in range(3):
+        desktop.activate(main)
+        desktop.keys("q")
+        try:
+            return desktop.wait_for(changed, "the title to show the change", timeout=5.0)
+        except AssertionError:
+            continue
+    raise AssertionError("typing never changed the puzzle")
+
+
 def run(how, answers, expected_letter):
     with tempfile.TemporaryDirectory() as folder, Desktop() as desktop:
         puzzle = os.path.join(folder, "puzzle.kvw")
         subprocess.run([CLI, "new", "5", "5", "-o", puzzle], check=True)
         editor = desktop.start(RINDO, "--no-splash", puzzle)
         main = desktop.window(TITLE)
-        desktop.activate(main)
-        desktop.keys("q")  # the cursor starts on the first square
+        change_first_square(desktop, main)
         for answer in answers:
             how(desktop, main)
             question = desktop.window("Figyelem")

@@ -71,6 +71,19 @@ class Desktop:
     def keys(self, *keys):
         self.tool("xdotool", "key", "--delay", "60", *keys)
 
+    def settled_frame(self, window_id, pause=0.3):
+        """The frame once it has stopped moving: the editor may still move a
+        window when the window manager reports its frame, later on a busy machine."""
+        previous = [self.frame(window_id)]
+
+        def still():
+            time.sleep(pause)
+            now = self.frame(window_id)
+            same = now == previous[0]
+            previous[0] = now
+            return now if same else None
+        return self.wait_for(still, "window " + window_id + " to stop moving")
+
     def frame(self, window_id):
         """Left, top, width and height of the window's frame (title bar and
         borders included) on the screen."""

@@ -21,7 +21,7 @@ def session(desktop, act=None):
     main, palette = desktop.window(TITLE), desktop.window(PALETTE)
     if act:
         act(desktop, main, palette)
-    shown = {"main": desktop.frame(main), "palette": desktop.frame(palette)}
+    shown = {"main": desktop.settled_frame(main), "palette": desktop.settled_frame(palette)}
     desktop.tool("wmctrl", "-i", "-c", main)
     editor.communicate(timeout=20)
     assert editor.returncode == 0, f"exit code {editor.returncode}"
@@ -31,11 +31,14 @@ def session(desktop, act=None):
 def move_both(desktop, main, palette):
     """Drags both windows by their title bars, as the user does."""
     for window, dx, dy in ((palette, -150, 150), (main, 90, 70)):
-        left, top, width, _ = desktop.frame(window)
+        before = desktop.settled_frame(window)
+        left, top, width, _ = before
         x, y = left + width // 2, top + 8
         desktop.tool("xdotool", "mousemove", str(x), str(y), "mousedown", "1",
                      "mousemove", str(x + dx // 2), str(y + dy // 2), "sleep", "0.2",
                      "mousemove", str(x + dx), str(y + dy), "sleep", "0.2", "mouseup", "1")
+        # On a busy machine the window manager may take a while to follow.
+        desktop.wait_for(lambda: desktop.frame(window) != before, "the drag to move the window")
 
 
 def settings_file(desktop):
