@@ -3,6 +3,7 @@
 #include "editor/DefinitionsModel.h"
 #include "editor/EditorState.h"
 #include "editor/StorableText.h"
+#include "editor/TextRows.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 
@@ -35,11 +36,11 @@ DefinitionsDialog::DefinitionsDialog(EditorState& state)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setColumnWidth(0, 100);
     table->setColumnWidth(1, 500);
-    // Rows of 16 pixels, or of the line height when the interface font needs more.
+    // Rows of 16 pixels, or more when the interface font needs it.
     QHeaderView* rows = table->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(std::max(16, table->fontMetrics().height() + 2));
+    rows->setDefaultSectionSize(TextRowHeight(table->fontMetrics(), 16));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

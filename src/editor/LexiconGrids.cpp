@@ -1,4 +1,5 @@
 #include "editor/LexiconGrids.h"
+#include "editor/TextRows.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -16,7 +17,7 @@ QTableWidget* LexiconGrid(QWidget* parent, const char* name, int columns)
     palette.setColor(QPalette::HighlightedText, Qt::black);
     grid->setPalette(palette);
     grid->setStyleSheet("QHeaderView::section { background-color: silver; color: black; padding: 2px; }");
-    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->setDefaultSectionSize(TextRowHeight(grid->fontMetrics(), 20));
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }

@@ -215,5 +215,17 @@ TEST_F(DefinitionsTest, DefinitionsSurviveSavingAndLoadingByteForByte)
     EXPECT_EQ(loaded.Letter(0, 0)->DownDefinition, down);
 }
 
+// A row holds a line of the table's text whole, the accents on capitals
+// (which reach above the font's ascent) included.
+TEST_F(DefinitionsTest, RowsAreTallEnoughForAccentedCapitals)
+{
+    OpenWithPalette([&] {
+        const QFontMetrics metrics(table().font());
+        const QRect accents = metrics.tightBoundingRect(QStringLiteral("ÁÉŐÚŰ"));
+        const int ink = metrics.descent() - accents.top();
+        EXPECT_GE(table().rowHeight(0), ink + 3) << "a grid line and a pixel above and below the ink";
+    });
+}
+
 } // namespace
 } // namespace rindo::test
