@@ -4,6 +4,7 @@
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
 #include "editor/StorableText.h"
+#include "editor/TextRows.h"
 #include "model/ClueArrows.h"
 #include "model/Rindo.h"
 #include "qt/QtCanvas.h"
@@ -181,6 +182,7 @@ QLayout* ClueEditorDialog::createProperties()
     fontBox = new QComboBox(this);
     fontBox->setObjectName("FontBox");
     fontBox->setEditable(true);
+    FitRowsToAccents(*fontBox->view());
     fontBox->setInsertPolicy(QComboBox::NoInsert);
     QStringList faces;
     for (const QString& face : QFontDatabase::families())

@@ -6,6 +6,7 @@
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
 #include "editor/HeadwordResultsModel.h"
+#include "editor/TextRows.h"
 #include "lexicon/EntryText.h"
 #include "lexicon/GDB.h"
 #include "lexicon/HeadwordSearch.h"
@@ -64,6 +65,7 @@ QWidget* LexiconDialog::createHeadwordTab()
     results = new HeadwordResultsModel(resultList);
     resultList->setModel(results);
     resultList->setUniformItemSizes(true);
+    FitRowsToAccents(*resultList);
     resultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     entryLabel = Named<QLabel>(tab, "TSCimszoLMod");
     headwordEdit = Named<QLineEdit>(tab, "TSCimszoECimszo");

@@ -4,6 +4,7 @@
 #include "base/LanguageTexts.h"
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
+#include "editor/TextRows.h"
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconOperations.h"
 #include "qt/QtText.h"
@@ -39,6 +40,7 @@ QWidget* LexiconDialog::createLexiconTab()
     tab->setObjectName("TSLexikon");
     lexiconList = new QListWidget(tab);
     lexiconList->setObjectName("TSLexikonCLBLexikonok");
+    FitRowsToAccents(*lexiconList);
     nameLabel = new QLabel(tab);
     nameLabel->setObjectName("TSLexikonLabel1");
     nameEdit = new QLineEdit(tab);

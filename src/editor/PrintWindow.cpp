@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "editor/EditorState.h"
+#include "editor/TextRows.h"
 #include "export/PrintLayout.h"
 #include "model/Rindo.h"
 #include "qt/QtCanvas.h"
@@ -63,6 +64,7 @@ void PrintWindow::createControls()
     auto* layout = new QVBoxLayout(side);
     objectsLabel = Named<QLabel>(side, "Label1");
     objectList = Named<QListWidget>(side, "LBLista");
+    FitRowsToAccents(*objectList);
     auto* pages = new QHBoxLayout;
     page1Button = Named<QPushButton>(side, "BO1");
     page2Button = Named<QPushButton>(side, "BO2");

@@ -2,6 +2,7 @@
 
 #include "base/Folders.h"
 #include "editor/EditorState.h"
+#include "editor/TextRows.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 
@@ -227,6 +228,7 @@ QWidget* SettingsDialog::createAppearancePage()
     styleLabel = Named<QLabel>(page, "Label14");
     styleCombo = Named<QComboBox>(page, "CBNyilStyle");
     styleCombo->setEditable(true);
+    FitRowsToAccents(*styleCombo->view());
     styleCombo->setInsertPolicy(QComboBox::NoInsert);
     styleEditButton = Named<QPushButton>(page, "BNyilEdit");
     styleDeleteButton = Named<QPushButton>(page, "BNyilDel");

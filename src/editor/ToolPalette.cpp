@@ -5,6 +5,7 @@
 #include "editor/Glyphs.h"
 #include "editor/LexiconDialog.h"
 #include "editor/MainWindow.h"
+#include "editor/TextRows.h"
 #include "model/Rindo.h"
 #include "qt/QtColor.h"
 #include "qt/QtText.h"
@@ -320,6 +321,7 @@ void ToolPalette::createLetterSquare()
     fontCombo = new QComboBox(p);
     fontCombo->setObjectName("BFontName");
     fontCombo->setEditable(true);
+    FitRowsToAccents(*fontCombo->view());
     // A width of its own, so that the palette keeps its width whatever the face.
     fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fontCombo->setMinimumContentsLength(14);

@@ -3,6 +3,7 @@
 #include "base/LetterTables.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
+#include "editor/TextRows.h"
 #include "editor/WordSearchFeed.h"
 #include "editor/WordSearchResults.h"
 #include "fill/WordSearchText.h"
@@ -96,6 +97,7 @@ void WordSearchWindow::createControls()
     resultList->setModel(results_.get());
     // Equal rows let the view place 100,000 words without measuring each.
     resultList->setUniformItemSizes(true);
+    FitRowsToAccents(*resultList);
     resultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultList->setMinimumWidth(120);
 

@@ -23,7 +23,10 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QLayout>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -113,6 +116,36 @@ TEST_F(WindowLayoutTest, EveryLabelAndButtonFitsItsTextInBothLanguages)
             window->hide();
         }
     }
+}
+
+// The row height a list or table gives a line of its text.
+int RowHeight(QAbstractItemView& view)
+{
+    if (auto* table = qobject_cast<QTableView*>(&view))
+        return table->verticalHeader()->defaultSectionSize();
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    return view.itemDelegate()->sizeHint(option, QModelIndex()).height();
+}
+
+// Accents on capitals reach above the font's ascent: every list and table row
+// must hold them whole, with a pixel to spare above and below.
+TEST_F(WindowLayoutTest, EveryRowHoldsAccentedCapitals)
+{
+    QWidget* windows[] = {editor->wordSearch.get(),   editor->definitionsDialog.get(), editor->lexiconDialog.get(),
+                          editor->printWindow.get(),  editor->exportDialog.get(),      editor->settingsDialog.get(),
+                          editor->fillDialog.get(),   editor->clueEditor.get(),        editor->arrowStyleEditor.get(),
+                          editor->palette.get(),      editor->mainWindow.get()};
+    for (QWidget* window : windows)
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<QHeaderView*>(view))
+                continue; // the headers of the tables, which have no rows
+            const QFontMetrics metrics(view->font());
+            const int ink = metrics.descent() - metrics.tightBoundingRect(QStringLiteral("ÁÉŐÚŰ")).top();
+            EXPECT_GE(RowHeight(*view), ink + 2) << qPrintable(window->objectName()) << " "
+                                                 << view->metaObject()->className() << " "
+                                                 << qPrintable(view->objectName());
+        }
 }
 
 TEST_F(WindowLayoutTest, TheNewPuzzleDialogHasAFixedSizeAndStartsInTheWidthField)
