@@ -31,7 +31,11 @@ public:
     void FixedLength(const std::string& simple);
     void WildcardLength(int length, const std::string& pattern);
     bool Stopped() const { return out_.stopped; }
-    void SetRange(int64_t max) { progress_.SetRange(0, max); }
+    void SetRange(int64_t max)
+    {
+        max_ = max;
+        progress_.SetRange(0, max);
+    }
     THeadwordResults Finish();
 
 private:
@@ -44,6 +48,7 @@ private:
     TLexiconProgress& progress_;
     const std::string definition_;
     int64_t done_ = 0; // records of earlier lengths
+    int64_t max_ = 0;  // the end of the progress range
     THeadwordResults out_;
 };
 
@@ -89,7 +94,7 @@ void THeadwordSearch::FixedLength(const std::string& simple)
     if (n < 1)
         return;
     const auto image = gdb_.WordIndex(n);
-    progress_.SetRange(0, int64_t(image->Count()) + 1);
+    SetRange(int64_t(image->Count()) + 1);
     TWordMatcher matcher(*image, tables, 0, false);
     for (int64_t r; (r = matcher.Next()) >= 0;) {
         if (!KeepGoing(r))
@@ -121,6 +126,8 @@ THeadwordResults THeadwordSearch::Finish()
     std::stable_sort(out_.items.begin(), out_.items.end(),
                      [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     out_.status = LanguageText(Text::ResultsPrefix) + std::to_string(out_.items.size());
+    if (!out_.stopped)
+        progress_.SetPosition(max_); // a finished search shows a full bar
     if (out_.stopped)
         out_.status += "+ " + LanguageText(Text::SearchStopped);
     else if (out_.overflow)

@@ -123,6 +123,16 @@ TEST_F(HeadwordSearchTest, FiltersAndResultOrder)
     EXPECT_THAT(Words(q), ElementsAre("ALMA", "ALMÁK"));
 }
 
+// A finished search, of one length or of every length, ends with a full bar.
+TEST_F(HeadwordSearchTest, AFinishedSearchEndsWithAFullProgressBar)
+{
+    for (const THeadwordQuery& q : {Pattern("A?MA"), Pattern("*"), Pattern("MALA", true), Definition("gyü", 0)}) {
+        Run(q);
+        EXPECT_GT(progress_.rangeEnd, 0) << q.pattern;
+        EXPECT_EQ(progress_.position, progress_.rangeEnd) << q.pattern;
+    }
+}
+
 TEST_F(HeadwordSearchTest, StatusTellsTheCountAndWhetherTheSearchWasCutShort)
 {
     EXPECT_EQ(Run(Pattern("A?MA")).status, "T462");
@@ -134,6 +144,7 @@ TEST_F(HeadwordSearchTest, StatusTellsTheCountAndWhetherTheSearchWasCutShort)
     progress_.stopAfter = 1;
     const THeadwordResults stopped = Run(Pattern("*"));
     EXPECT_TRUE(stopped.stopped);
+    EXPECT_LT(progress_.position, progress_.rangeEnd) << "a stopped search leaves its bar where it stopped";
     EXPECT_EQ(stopped.status, "T46" + std::to_string(stopped.items.size()) + "+ T47");
     EXPECT_LT(stopped.items.size(), 8u);
 }

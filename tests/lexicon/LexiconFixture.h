@@ -38,6 +38,9 @@ struct TRecordingProgress : TLexiconProgress {
     bool answer = false;
     long keepGoingCalls = 0;
     long stopAfter = -1; // KeepGoing says false from this call on
+    int64_t rangeEnd = 0, position = 0;
+    void SetRange(int64_t, int64_t max) override { rangeEnd = max; }
+    void SetPosition(int64_t at) override { position = at; }
     bool KeepGoing() override { return stopAfter < 0 || ++keepGoingCalls <= stopAfter; }
     void Warn(const std::string& text) override { warnings.push_back(text); }
     bool Ask(const std::string& question, const std::string& caption) override
