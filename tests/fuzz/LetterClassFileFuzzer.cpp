@@ -11,17 +11,12 @@ using namespace rindo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static fuzz::TScratchFolder scratch;
-    static std::unique_ptr<TGDB> gdb;
-    if (!gdb) {
-        fuzz::UseTestLanguage();
-        gdb = fuzz::EngineIn(scratch);
-        fuzz::AddSampleLexicon(*gdb);
-    }
+    static const fuzz::TScratchFolder scratch;
+    TGDB& gdb = fuzz::SampleEngine(scratch);
     const std::string style = scratch.Folder("Style");
     fuzz::WriteFile(style + LetterClassFileName, fuzz::Text(data, size));
     const std::string classes = ReadLetterClassFile(style);
-    gdb->SetLetterClassText(classes);
+    gdb.SetLetterClassText(classes);
     if (ReadLetterClassFile(style) != classes)
         std::abort();
 
@@ -29,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::TAnsweringProgress progress;
     for (const char* pattern : {"ALMA", "?????", "*", "]AB[LMA"}) {
         const std::string text = test::H(pattern);
-        gdb->CompilePattern(text, tables, false, true);
+        gdb.CompilePattern(text, tables, false, true);
         THeadwordQuery query;
         query.pattern = text;
-        SearchHeadwords(*gdb, query, progress);
+        SearchHeadwords(gdb, query, progress);
     }
     return 0;
 }

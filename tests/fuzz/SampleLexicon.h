@@ -41,6 +41,19 @@ inline void AddSampleLexicon(TGDB& gdb)
         gdb.AddEntry(0, e.difficulty, test::H(e.headword), test::H(e.definition));
 }
 
+// The engine of the process over its scratch folder, with the sample lexicon,
+// made on first use.
+inline TGDB& SampleEngine(const TScratchFolder& scratch)
+{
+    static const std::unique_ptr<TGDB> gdb = [&scratch] {
+        UseTestLanguage();
+        auto engine = EngineIn(scratch);
+        AddSampleLexicon(*engine);
+        return engine;
+    }();
+    return *gdb;
+}
+
 // The files of a folder by name, to put a folder back as it was.
 inline std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder)
 {

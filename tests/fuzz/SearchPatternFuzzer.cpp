@@ -9,22 +9,18 @@ using namespace rindo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static fuzz::TScratchFolder scratch;
-    static std::unique_ptr<TGDB> gdb;
-    if (!gdb) {
-        fuzz::UseTestLanguage();
-        gdb = fuzz::EngineIn(scratch);
-        // Letter classes for the cicamica tokens: a letter, then the letters it stands for.
-        gdb->SetLetterClassText(test::H("AÁEÉ\tBPV\tKGT\tŐÖO\t"));
-        fuzz::AddSampleLexicon(*gdb);
-    }
+    static const fuzz::TScratchFolder scratch;
+    TGDB& gdb = fuzz::SampleEngine(scratch);
+    // Letter classes for the cicamica tokens: a letter, then the letters it stands for.
+    static const bool classes = (gdb.SetLetterClassText(test::H("AÁEÉ\tBPV\tKGT\tŐÖO\t")), true);
+    (void)classes;
     if (size < 1)
         return 0;
     const uint8_t options = data[0];
     const std::string pattern = fuzz::Text(data + 1, size - 1);
 
     TCostTables tables;
-    gdb->CompilePattern(pattern, tables, options & 1, options & 2);
+    gdb.CompilePattern(pattern, tables, options & 1, options & 2);
     CountFixedItems(pattern);
     for (const char* word : {"ALMA", "KÉK ÉG", "", "ÁRVÍZTŰRŐTÜKÖRFÚRÓGÉP"})
         MatchWildcard(pattern, test::H(word), options & 4);
@@ -36,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     query.wholeHeadwordOnly = options & 8;
     query.withDefinitionOnly = options & 16;
     query.definitionMode = options >> 5;
-    SearchHeadwords(*gdb, query, progress);
+    SearchHeadwords(gdb, query, progress);
     query.definition = pattern;
     query.pattern = "*";
-    SearchHeadwords(*gdb, query, progress);
+    SearchHeadwords(gdb, query, progress);
     return 0;
 }

@@ -10,20 +10,15 @@ using namespace rindo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static fuzz::TScratchFolder scratch;
-    static std::unique_ptr<TGDB> gdb;
-    if (!gdb) {
-        fuzz::UseTestLanguage();
-        gdb = fuzz::EngineIn(scratch);
-        fuzz::AddSampleLexicon(*gdb);
-    }
+    static const fuzz::TScratchFolder scratch;
+    TGDB& gdb = fuzz::SampleEngine(scratch);
     const std::string style = scratch.Folder("Style");
     fuzz::WriteFile(style + WeightPresetFileName(1), fuzz::Text(data, size));
-    if (!gdb->LoadWeightPreset(1))
+    if (!gdb.LoadWeightPreset(1))
         return 0;
-    const std::string applied = gdb->WeightsTextOfList();
+    const std::string applied = gdb.WeightsTextOfList();
     // The limits the fill keeps its shares within, for a few slot counts.
-    const TLexiconLimits limits{gdb->LexiconWeights};
+    const TLexiconLimits limits{gdb.LexiconWeights};
     std::array<int, MaxLexicons> placed{};
     for (int slots : {1, 7, 100})
         for (int depth = 0; depth < slots; depth += 3) {
@@ -31,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             placed[0] += allowed & 1;
             limits.DifficultyAllowed(0, depth % 11);
         }
-    if (!gdb->SaveWeightPreset(2) || !gdb->LoadWeightPreset(2) || gdb->WeightsTextOfList() != applied)
+    if (!gdb.SaveWeightPreset(2) || !gdb.LoadWeightPreset(2) || gdb.WeightsTextOfList() != applied)
         std::abort();
     return 0;
 }
