@@ -1,0 +1,95 @@
+// The strong automatic fill: on the slots, word images and options of the
+// classic fill, it keeps the candidates of every slot as a set, arc
+// consistent with its crossings after every placement; it fills next the slot
+// with the fewest candidates for its record of failures, tries first the words
+// that leave the crossing slots most candidates, starts over with a new random
+// order on a growing budget, and jumps back over placements that played no
+// part in a failure. The same seed gives the same fill.
+#pragma once
+
+#include "fill/ConflictSets.h"
+#include "fill/DomainStore.h"
+#include "fill/FillOptions.h"
+#include "fill/FillProgress.h"
+#include "fill/FillRandom.h"
+#include "fill/FillResult.h"
+#include "fill/FillSlot.h"
+#include "fill/LengthTable.h"
+#include "fill/LexiconLimits.h"
+#include "fill/SlotLinks.h"
+#include "fill/WordImages.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace rindo {
+
+class TGDB;
+class TRindo;
+
+class TStrongFill {
+public:
+    // The run starts from r's Cursor in r's Direction; the cursor must be on the
+    // first square of the word. The grid is not changed.
+    TStrongFill(TRindo& r, const TGDB& gdb, const TFillOptions& options, const TLexiconLimits& limits,
+                TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress);
+    TFillResult Run();
+
+private:
+    enum class TStep { Solved, Failed, Restart, Stop };
+
+    // Sets up the tables and candidate sets; the slot that nothing fits, or -1.
+    int Prepare();
+    TStep Search(int level, TLevelSet& conflict);
+    int ChooseSlot();
+    // The records of a slot, best first, as a heap of (score, record).
+    std::vector<std::pair<double, uint32_t>> OrderCandidates(int slot);
+    double Preference(uint32_t record, const TLengthTable& table) const;
+    // Places record in slot and restores arc consistency; the slot left
+    // without candidates, or -1.
+    int Place(int level, int slot, uint32_t record);
+    void Unplace(int slot, uint32_t record);
+    int Propagate(int level);
+    // Narrows slot t at position q to the letters slot u still allows at p.
+    bool Revise(int t, int q, int u, int p);
+    void Enqueue(int slot);
+    void KeepBestFill(int depth);
+    std::vector<TPlacedWord> PlacedWords() const;
+    int Lexicon(int slot, uint32_t record) const;
+    uint32_t UnmetMinimumShares(const std::vector<TPlacedWord>& words) const;
+
+    TRindo& r_;
+    const TGDB& gdb_;
+    TFillOptions options_;
+    TLexiconLimits limits_;
+    TFillRandom& random_;
+    const std::atomic<bool>& stop_;
+    TFillProgress& progress_;
+    TWordImages images_;
+
+    std::vector<TFillSlot> slots_;
+    std::array<std::unique_ptr<TLengthTable>, MaxWordLength + 1> tables_;
+    std::vector<TLengthTable*> tableOf_; // by slot
+    TSlotLinks links_;
+    TDomainStore domains_;
+    TConflictSets conflicts_;
+    std::vector<double> weight_; // failures per crossing, for the choice of slot
+    std::vector<uint32_t> placedRecord_; // by slot; NotPlaced when free
+    std::vector<int> placedOrder_;       // slots in the order of placement
+    std::array<int, MaxLexicons> placed_{};
+    std::array<int, MaxLexicons> cap_{}; // most words a lexicon may give
+    std::vector<double> tieBreak_;       // by slot, drawn again at each restart
+
+    std::vector<int> queue_;
+    std::vector<char> queued_;
+    std::vector<uint64_t> scratch_;
+
+    TFillStats stats_;
+    int64_t failureBudget_ = 0;
+    std::vector<TPlacedWord> best_;
+    std::vector<TPlacedWord> solution_;
+};
+
+} // namespace rindo
