@@ -34,8 +34,8 @@ TSlotLinks LinkSlots(const std::vector<TFillSlot>& slots)
                     const int edge = links.edgeCount++;
                     const auto [sa, pa] = h[a];
                     const auto [sb, pb] = h[b];
-                    links.bySlot[size_t(sa)].push_back({pa + k, sb, pb + k, edge});
-                    links.bySlot[size_t(sb)].push_back({pb + k, sa, pa + k, edge});
+                    links.bySlot[size_t(sa)].push_back({pa + k, sb, pb + k, edge, 2 * edge});
+                    links.bySlot[size_t(sb)].push_back({pb + k, sa, pa + k, edge, 2 * edge + 1});
                 }
     }
     return links;

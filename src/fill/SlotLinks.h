@@ -13,6 +13,7 @@ struct TSlotLink {
     int other;
     int otherPosition;
     int edge; // the same number on both sides of a crossing
+    int id;   // of this side alone: 2 * edge for one side, 2 * edge + 1 for the other
 };
 
 struct TSlotLinks {

@@ -140,6 +140,7 @@ int TStrongFill::Prepare()
     }
     links_ = LinkSlots(slots_);
     weight_.assign(size_t(links_.edgeCount), 1.0);
+    revisedWith_.assign(size_t(links_.edgeCount) * 2, {});
     conflicts_.Reset(n, n + 1);
     placedRecord_.assign(size_t(n), NotPlaced);
     tieBreak_.assign(size_t(n), 0);
@@ -170,8 +171,7 @@ TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
         std::pop_heap(candidates.begin(), candidates.end());
         const uint32_t record = candidates.back().second;
         candidates.pop_back();
-        const size_t domainMark = domains_.Mark();
-        const size_t conflictMark = conflicts_.Mark();
+        const TMark mark = Mark();
         ++stats_.nodes;
         const int wiped = Place(level, x, record);
         TStep step = TStep::Failed;
@@ -184,8 +184,7 @@ TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
                 KeepBestFill(level);
             step = Search(level + 1, below);
         }
-        domains_.Undo(domainMark);
-        conflicts_.Undo(conflictMark);
+        Undo(mark);
         Unplace(x, record);
         if (step != TStep::Failed)
             return step;
@@ -328,12 +327,13 @@ void TStrongFill::Enqueue(int slot)
 int TStrongFill::Propagate(int level)
 {
     int wiped = -1;
-    for (size_t head = 0; head < queue_.size() && wiped < 0; ++head) {
+    // A stop leaves the sets wider than they could be, never narrower.
+    for (size_t head = 0; head < queue_.size() && wiped < 0 && !stop_; ++head) {
         const int u = queue_[head];
         queued_[size_t(u)] = 0;
         for (const TSlotLink& link : links_.bySlot[size_t(u)]) {
             const int t = link.other;
-            if (placedRecord_[size_t(t)] != NotPlaced || !Revise(t, link.otherPosition, u, link.position))
+            if (placedRecord_[size_t(t)] != NotPlaced || !Revise(u, link))
                 continue;
             conflicts_.Merge(t, u, level);
             if (domains_.Count(t) == 0) {
@@ -350,10 +350,11 @@ int TStrongFill::Propagate(int level)
     return wiped;
 }
 
-bool TStrongFill::Revise(int t, int q, int u, int p)
+bool TStrongFill::Revise(int u, const TSlotLink& link)
 {
     const TLengthTable& from = *tableOf_[size_t(u)];
-    const TLengthTable& to = *tableOf_[size_t(t)];
+    const TLengthTable& to = *tableOf_[size_t(link.other)];
+    const int p = link.position;
     std::bitset<256> letters;
     const uint64_t* bits = domains_.Bits(u);
     if (domains_.Count(u) < FewCandidates)
@@ -362,13 +363,33 @@ bool TStrongFill::Revise(int t, int q, int u, int p)
         for (uint8_t b : from.Letters(p))
             if (AnyCommonBit(bits, from.Exact(p, b), domains_.Words(u)))
                 letters.set(b);
+    std::bitset<256>& revised = revisedWith_[size_t(link.id)];
+    if (letters == revised)
+        return false;
+    revisedTrail_.emplace_back(link.id, revised);
+    revised = letters;
     scratch_.assign(to.Words(), 0);
     for (uint8_t b : from.Letters(p))
         if (letters[b])
-            if (const uint64_t* fitting = to.Fitting(q, b))
+            if (const uint64_t* fitting = to.Fitting(link.otherPosition, b))
                 for (size_t i = 0; i < scratch_.size(); ++i)
                     scratch_[i] |= fitting[i];
-    return domains_.Keep(t, scratch_.data());
+    return domains_.Keep(link.other, scratch_.data());
+}
+
+TStrongFill::TMark TStrongFill::Mark() const
+{
+    return {domains_.Mark(), conflicts_.Mark(), revisedTrail_.size()};
+}
+
+void TStrongFill::Undo(const TMark& mark)
+{
+    domains_.Undo(mark.domains);
+    conflicts_.Undo(mark.conflicts);
+    while (revisedTrail_.size() > mark.revised) {
+        revisedWith_[size_t(revisedTrail_.back().first)] = revisedTrail_.back().second;
+        revisedTrail_.pop_back();
+    }
 }
 
 void TStrongFill::KeepBestFill(int depth)

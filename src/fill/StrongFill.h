@@ -21,6 +21,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -52,8 +53,17 @@ private:
     int Place(int level, int slot, uint32_t record);
     void Unplace(int slot, uint32_t record);
     int Propagate(int level);
-    // Narrows slot t at position q to the letters slot u still allows at p.
-    bool Revise(int t, int q, int u, int p);
+    // Narrows the slot a link leads to, at its position, to the letters slot u
+    // still allows at the link's own position.
+    bool Revise(int u, const TSlotLink& link);
+    // Where the three trails stand, to go back to.
+    struct TMark {
+        size_t domains;
+        size_t conflicts;
+        size_t revised;
+    };
+    TMark Mark() const;
+    void Undo(const TMark& mark);
     void Enqueue(int slot);
     void KeepBestFill(int depth);
     std::vector<TPlacedWord> PlacedWords() const;
@@ -85,6 +95,11 @@ private:
     std::vector<int> queue_;
     std::vector<char> queued_;
     std::vector<uint64_t> scratch_;
+    // By link side: the letters the latest revision through it allowed. While
+    // they stay the same, revising again changes nothing. Kept on a trail of
+    // its own, undone with the candidate sets.
+    std::vector<std::bitset<256>> revisedWith_;
+    std::vector<std::pair<int, std::bitset<256>>> revisedTrail_;
 
     TFillStats stats_;
     int64_t failureBudget_ = 0;
