@@ -1,6 +1,5 @@
 #include "fill/LengthTable.h"
 
-#include <unordered_map>
 
 namespace rindo {
 
@@ -14,20 +13,6 @@ bool RecordAllowed(const uint8_t* record, int length, const TFillOptions& option
     if (options.wholeHeadwordsOnly && !(flags & WordWholeHeadword))
         return false;
     return limits.DifficultyAllowed(RecordLexicon(record, length), flags & WordDifficultyMask);
-}
-
-// Puts r into the ring of the first record with its key, after that first
-// record, keeping every ring closed; found is what try_emplace gave.
-template <class Found>
-void Link(std::vector<uint32_t>& next, const Found& found, uint32_t r)
-{
-    const uint32_t first = found.first->second;
-    if (found.second) {
-        next[r] = r;
-        return;
-    }
-    next[r] = next[first];
-    next[first] = r;
 }
 
 } // namespace
@@ -45,8 +30,10 @@ TLengthTable::TLengthTable(const TWordIndexImage& image, const TFillOptions& opt
         if (!(live[r / 64] & bit) || !RecordAllowed(image.Record(r), image.Length(), options, limits))
             continue;
         allowed_[r / 64] |= bit;
+        byEntry_.emplace_back(EntryOf(r), r);
         byLexicon_[size_t(RecordLexicon(image.Record(r), image.Length()))][r / 64] |= bit;
     }
+    std::sort(byEntry_.begin(), byEntry_.end());
     BuildFitting(matches);
 }
 
@@ -84,21 +71,19 @@ void TLengthTable::BuildFitting(const TLetterMatches& matches)
     }
 }
 
-void TLengthTable::BuildTwins()
+uint64_t TLengthTable::EntryOf(uint32_t record) const
 {
-    if (!sameWord_.empty() || image_.Count() == 0)
-        return;
-    const uint32_t count = image_.Count();
-    sameWord_.resize(count);
-    sameEntry_.resize(count);
-    std::unordered_map<std::string_view, uint32_t> lastWord;
-    std::unordered_map<uint64_t, uint32_t> lastEntry;
-    const int length = image_.Length();
-    for (uint32_t r = 0; r < count; ++r) {
-        const uint8_t* record = image_.Record(r);
-        const uint64_t entry = uint64_t(RecordLexicon(record, length)) << 32 | RecordOffset(record, length);
-        Link(sameWord_, lastWord.try_emplace(image_.Word(r), r), r);
-        Link(sameEntry_, lastEntry.try_emplace(entry, r), r);
+    const uint8_t* r = image_.Record(record);
+    return uint64_t(RecordLexicon(r, image_.Length())) << 32 | RecordOffset(r, image_.Length());
+}
+
+void TLengthTable::SameWord(uint32_t record, std::vector<uint64_t>& bits) const
+{
+    bits.assign(Words(), ~uint64_t(0));
+    for (int p = 0; p < Length(); ++p) {
+        const uint64_t* letter = Exact(p, LetterAt(record, p));
+        for (size_t i = 0; i < bits.size(); ++i)
+            bits[i] &= letter ? letter[i] : 0;
     }
 }
 

@@ -7,10 +7,11 @@
 #include "fill/LexiconLimits.h"
 #include "lexicon/WordIndexImage.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rindo {
@@ -46,25 +47,23 @@ public:
     // The index letter's own bitmap at a position.
     const uint64_t* Exact(int position, uint8_t letter) const { return image_.Letter(position, letter); }
 
-    // The records that may not stand beside record in another slot of this
-    // length: those with the same word and those from the same entry. Called
-    // with each of them, record included.
+    // The records with the same word as record, record included, into bits.
+    void SameWord(uint32_t record, std::vector<uint64_t>& bits) const;
+    // Calls f with every other record from the same entry as record: an entry
+    // gives at most one word of each length to a fill.
     template <class F>
-    void ForEachTwin(uint32_t record, F&& f)
+    void ForEachEntryTwin(uint32_t record, F&& f) const
     {
-        BuildTwins();
-        for (uint32_t r = record;;) {
-            f(r);
-            if ((r = sameWord_[r]) == record)
-                break;
-        }
-        for (uint32_t r = sameEntry_[record]; r != record; r = sameEntry_[r])
-            f(r);
+        const uint64_t entry = EntryOf(record);
+        auto at = std::lower_bound(byEntry_.begin(), byEntry_.end(), std::pair{entry, uint32_t(0)});
+        for (; at != byEntry_.end() && at->first == entry; ++at)
+            if (at->second != record)
+                f(at->second);
     }
 
 private:
     void BuildFitting(const TLetterMatches& matches);
-    void BuildTwins();
+    uint64_t EntryOf(uint32_t record) const;
 
     const TWordIndexImage& image_;
     std::vector<uint64_t> allowed_;
@@ -72,9 +71,7 @@ private:
     std::vector<std::vector<uint8_t>> letters_;
     std::vector<const uint64_t*> fitting_;
     std::vector<std::vector<uint64_t>> merged_; // fitting bitmaps of several variant letters
-    // Rings: the next record with the same word, the next from the same entry.
-    std::vector<uint32_t> sameWord_;
-    std::vector<uint32_t> sameEntry_;
+    std::vector<std::pair<uint64_t, uint32_t>> byEntry_; // (entry, record), sorted
 };
 
 } // namespace rindo

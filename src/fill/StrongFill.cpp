@@ -72,6 +72,7 @@ TFillResult TStrongFill::Run()
 {
     const int impossible = Prepare();
     TFillResult result;
+    result.outcome = TFillOutcome::Stopped;
     result.slotCount = int(slots_.size());
     progress_.slotCount = result.slotCount;
     if (impossible >= 0) {
@@ -82,6 +83,8 @@ TFillResult TStrongFill::Run()
         result.impossibleSlot.direction = s.direction;
         return result;
     }
+    if (stop_)
+        return result;
     TStep step = TStep::Solved;
     if (!slots_.empty())
         for (int64_t run = 1;; ++run) {
@@ -111,12 +114,15 @@ int TStrongFill::Prepare()
     const TLetterMatches matches = LetterMatches(gdb_, options_.accentExact);
     std::string text;
     for (const TFillSlot& slot : slots_) {
+        // Loading and indexing a length takes a few milliseconds; a stop must not wait for all of them.
+        if (stop_)
+            return -1;
         ReadSquares(slot.squares, text);
         const int length = int(text.size());
         const size_t index = length <= MaxWordLength ? size_t(length) : 0;
         if (!tables_[index])
             tables_[index] = std::make_unique<TLengthTable>(images_.Get(length), options_, limits_, matches);
-        TLengthTable& table = *tables_[index];
+        const TLengthTable& table = *tables_[index];
         tableOf_.push_back(&table);
         std::vector<uint64_t> bits(table.Allowed(), table.Allowed() + table.Words());
         if (table.Length() != length)
@@ -289,7 +295,8 @@ int TStrongFill::Place(int level, int slot, uint32_t record)
     placedOrder_.push_back(slot);
     const int lexicon = Lexicon(slot, record);
     const bool full = ++placed_[size_t(lexicon)] >= cap_[size_t(lexicon)];
-    TLengthTable& table = *tableOf_[size_t(slot)];
+    const TLengthTable& table = *tableOf_[size_t(slot)];
+    table.SameWord(record, scratch_);
     for (int t = 0; t < int(slots_.size()); ++t) {
         if (placedRecord_[size_t(t)] != NotPlaced)
             continue;
@@ -297,8 +304,8 @@ int TStrongFill::Place(int level, int slot, uint32_t record)
         if (full && domains_.Drop(t, tableOf_[size_t(t)]->OfLexicon(lexicon)))
             conflicts_.AddUpTo(t, level);
         if (tableOf_[size_t(t)] == &table) {
-            bool dropped = false;
-            table.ForEachTwin(record, [&](uint32_t twin) { dropped |= domains_.DropRecord(t, twin); });
+            bool dropped = domains_.Drop(t, scratch_.data());
+            table.ForEachEntryTwin(record, [&](uint32_t twin) { dropped |= domains_.DropRecord(t, twin); });
             if (dropped)
                 conflicts_.Merge(t, slot, level);
         }

@@ -81,7 +81,7 @@ private:
 
     std::vector<TFillSlot> slots_;
     std::array<std::unique_ptr<TLengthTable>, MaxWordLength + 1> tables_;
-    std::vector<TLengthTable*> tableOf_; // by slot
+    std::vector<const TLengthTable*> tableOf_; // by slot
     TSlotLinks links_;
     TDomainStore domains_;
     TConflictSets conflicts_;
