@@ -36,10 +36,6 @@
         <translation>Klasszikus: szóról szóra végig a szójegyzékeken. Erős: minden szó jelöltjeit összhangban tartja a keresztező szavakkal, és elölről kezdi, ha elakad.</translation>
     </message>
     <message>
-        <source>The strong strategy does not use cicamica tokens</source>
-        <translation>Az erős módszer nem használ cicamica jeleket</translation>
-    </message>
-    <message>
         <source>No word fits the %1 word at column %2, row %3, whatever the other words hold.</source>
         <translation>A(z) %2. oszlop %3. sorában kezdődő %1 szóba semmi sem illik, bármi álljon a többi szóban.</translation>
     </message>

@@ -102,10 +102,6 @@ void PrintFindings(const TFillResult& result)
 
 int Fill(const TFillArguments& a)
 {
-    if (a.options.strategy == TFillStrategy::Strong && a.options.cicamica) {
-        std::fprintf(stderr, "rindo-cli fill: --cicamica works with the classic strategy only\n");
-        return 1;
-    }
     const uint32_t seed = a.seed ? *a.seed : std::random_device{}();
     const auto gdb = OpenLexicons();
     if (!gdb)

@@ -161,7 +161,6 @@ void FillDialog::createControls()
         layout->addWidget(gauge);
 
     connect(strategyBox, &QComboBox::currentIndexChanged, this, [this] {
-        strategyChanged();
         if (st_.store)
             st_.store->setValue(StrategyValue, strategyBox->currentIndex());
     });
@@ -207,7 +206,6 @@ TFillOptions FillDialog::options() const
                                         : TDifficultyOrder::Average;
     o.shortestSlot = shortestSpinBox->value();
     o.strategy = TFillStrategy(strategyBox->currentIndex());
-    o.cicamica = o.cicamica && o.strategy == TFillStrategy::Classic;
     return o;
 }
 
@@ -218,15 +216,6 @@ void FillDialog::setOptionsEnabled(bool enabled)
                                                       shortestSpinBox, strategyBox, startButton})
         w->setEnabled(enabled);
     settingsButton->setEnabled(enabled && bool(st_.openLexiconSettings));
-    if (enabled)
-        strategyChanged();
-}
-
-void FillDialog::strategyChanged()
-{
-    const bool classic = strategyBox->currentIndex() == int(TFillStrategy::Classic);
-    cicamicaBox->setEnabled(classic && strategyBox->isEnabled());
-    cicamicaBox->setToolTip(classic ? QString() : tr("The strong strategy does not use cicamica tokens"));
 }
 
 QString FillDialog::findings(const TFillResult& result) const

@@ -58,8 +58,6 @@ private:
     void createControls();
     void setOptionsEnabled(bool enabled);
     void showProgress();
-    // The strong strategy has no use for cicamica tokens: the box is off then.
-    void strategyChanged();
     // What the language file's outcome message does not say: the slot no word
     // fits, the lexicons short of their minimum share.
     QString findings(const TFillResult& result) const;

@@ -23,8 +23,9 @@ constexpr int FewCandidates = 64;
 constexpr double ScoreNoise = 1.0;
 // Steps of the preferences that come before the score: a lexicon still short
 // of its minimum share, then the difficulty order.
-constexpr double ShareStep = 1e6;
-constexpr double DifficultyStep = 1e4;
+constexpr double ShareStep = 1e9;
+constexpr double DifficultyStep = 1e7;
+constexpr double CicamicaStep = 1e4;
 constexpr double NoCandidateLeft = -1e9;
 
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ..., i from 1.
@@ -64,7 +65,7 @@ TLetterMatches LetterMatches(const TGDB& gdb, bool accentExact)
 TStrongFill::TStrongFill(TRindo& r, const TGDB& gdb, const TFillOptions& options, const TLexiconLimits& limits,
                          TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress)
     : r_(r), gdb_(gdb), options_(options), limits_(limits), random_(random), stop_(stop), progress_(progress),
-      images_(gdb)
+      images_(gdb), letters_(r)
 {
 }
 
@@ -250,11 +251,12 @@ std::vector<std::pair<double, uint32_t>> TStrongFill::OrderCandidates(int slot)
             score[b] = left > 0 ? std::log(double(left)) : NoCandidateLeft;
         }
     }
+    const TCostTables* costs = CicamicaCosts(slot);
     const double noise = options_.randomStart ? ScoreNoise / double(1 << 20) : 0;
     std::vector<std::pair<double, uint32_t>> candidates;
     candidates.reserve(size_t(domains_.Count(slot)));
     ForEachBit(domains_.Bits(slot), domains_.Words(slot), [&](uint32_t record) {
-        double score = Preference(record, table);
+        double score = Preference(record, table, costs);
         for (const auto& [position, left] : leaves)
             score += left[table.LetterAt(record, position)];
         if (noise > 0)
@@ -265,7 +267,16 @@ std::vector<std::pair<double, uint32_t>> TStrongFill::OrderCandidates(int slot)
     return candidates;
 }
 
-double TStrongFill::Preference(uint32_t record, const TLengthTable& table) const
+const TCostTables* TStrongFill::CicamicaCosts(int slot)
+{
+    if (!options_.cicamica)
+        return nullptr;
+    const TFillSlot& s = slots_[size_t(slot)];
+    const std::string pattern = r_.WordPattern(s.direction, s.x, s.y, true);
+    return gdb_.CompilePattern(pattern, costs_, options_.accentExact, true) == s.length ? &costs_ : nullptr;
+}
+
+double TStrongFill::Preference(uint32_t record, const TLengthTable& table, const TCostTables* costs) const
 {
     const uint8_t* r = table.Image().Record(record);
     const int lexicon = RecordLexicon(r, table.Length());
@@ -278,6 +289,10 @@ double TStrongFill::Preference(uint32_t record, const TLengthTable& table) const
         preference -= DifficultyStep * difficulty;
     if (difficulty != NoDifficulty && options_.order == TDifficultyOrder::Hard)
         preference -= DifficultyStep * (9 - difficulty);
+    // A letter outside its set costs 1; a fixed letter fits by now, or costs nothing.
+    for (size_t p = 0; costs && p < costs->size(); ++p)
+        if ((*costs)[p][table.LetterAt(record, int(p))] == CostOutsideSet)
+            preference -= CicamicaStep;
     return preference;
 }
 
@@ -293,6 +308,10 @@ int TStrongFill::Place(int level, int slot, uint32_t record)
     conflicts_.Merge(slot, slot, level);
     placedRecord_[size_t(slot)] = record;
     placedOrder_.push_back(slot);
+    if (options_.cicamica) {
+        const TFillSlot& s = slots_[size_t(slot)];
+        letters_.Write(s.x, s.y, s.direction, tableOf_[size_t(slot)]->Image().Word(record));
+    }
     const int lexicon = Lexicon(slot, record);
     const bool full = ++placed_[size_t(lexicon)] >= cap_[size_t(lexicon)];
     const TLengthTable& table = *tableOf_[size_t(slot)];
@@ -320,6 +339,8 @@ void TStrongFill::Unplace(int slot, uint32_t record)
 {
     placedRecord_[size_t(slot)] = NotPlaced;
     placedOrder_.pop_back();
+    if (options_.cicamica)
+        letters_.TakeBack();
     --placed_[size_t(Lexicon(slot, record))];
 }
 

@@ -4,7 +4,8 @@
 // with the fewest candidates for its record of failures, tries first the words
 // that leave the crossing slots most candidates, starts over with a new random
 // order on a growing budget, and jumps back over placements that played no
-// part in a failure. The same seed gives the same fill.
+// part in a failure. The same seed gives the same fill. Cicamica tokens, as in
+// the classic fill, only decide which words come first.
 #pragma once
 
 #include "fill/ConflictSets.h"
@@ -17,7 +18,9 @@
 #include "fill/LengthTable.h"
 #include "fill/LexiconLimits.h"
 #include "fill/SlotLinks.h"
+#include "fill/TentativeLetters.h"
 #include "fill/WordImages.h"
+#include "lexicon/Pattern.h"
 
 #include <array>
 #include <atomic>
@@ -47,7 +50,13 @@ private:
     int ChooseSlot();
     // The records of a slot, best first, as a heap of (score, record).
     std::vector<std::pair<double, uint32_t>> OrderCandidates(int slot);
-    double Preference(uint32_t record, const TLengthTable& table) const;
+    // The order before the crossings' counts: a lexicon short of its minimum
+    // share, the difficulty order, then with cicamica the fewest letters
+    // outside the classes their neighbours give (costs compiled for the slot).
+    double Preference(uint32_t record, const TLengthTable& table, const TCostTables* costs) const;
+    // With cicamica: the slot's pattern of cicamica tokens compiled into costs_,
+    // read from the grid with the words placed so far written into it.
+    const TCostTables* CicamicaCosts(int slot);
     // Places record in slot and restores arc consistency; the slot left
     // without candidates, or -1.
     int Place(int level, int slot, uint32_t record);
@@ -78,6 +87,10 @@ private:
     const std::atomic<bool>& stop_;
     TFillProgress& progress_;
     TWordImages images_;
+    // With cicamica the placed words stand in the grid, where the tokens of
+    // the next slot's pattern read them.
+    TTentativeLetters letters_;
+    TCostTables costs_;
 
     std::vector<TFillSlot> slots_;
     std::array<std::unique_ptr<TLengthTable>, MaxWordLength + 1> tables_;

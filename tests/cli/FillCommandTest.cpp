@@ -169,8 +169,4 @@ TEST_F(FillCommand, StrongStrategyNamesTheSlotNoWordFits)
     EXPECT_TRUE(run.out.contains("no word fits the down word at 0,0")) << run.out.toStdString();
 
     EXPECT_EQ(Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "clever", "-o", out}).status, 2);
-    const CliTextRun cicamica =
-        Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "strong", "--cicamica", "-o", out});
-    EXPECT_EQ(cicamica.status, 1);
-    EXPECT_TRUE(cicamica.err.contains("classic")) << cicamica.err.toStdString();
 }

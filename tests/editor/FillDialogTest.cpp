@@ -5,7 +5,6 @@
 #include "editor/FillDialog.h"
 #include "qt/QtText.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
@@ -98,7 +97,6 @@ TEST_F(SmallFillTest, TheStrongStrategyIsRememberedAndNamesAHopelessRegion)
         auto* strategy = dialog().findChild<QComboBox*>("CBoxStrategy");
         ASSERT_EQ(strategy->currentIndex(), 0) << "classic until chosen otherwise";
         strategy->setCurrentIndex(1);
-        EXPECT_FALSE(dialog().findChild<QCheckBox*>("CBCicamica")->isEnabled());
         Button("BAuto").click();
     });
     ASSERT_EQ(dialogs.Messages.size(), 1u);
@@ -111,7 +109,6 @@ TEST_F(SmallFillTest, TheStrongStrategyIsRememberedAndNamesAHopelessRegion)
     store->setValue("FillStrategy", 0);
     RunFill([this] {
         EXPECT_EQ(dialog().findChild<QComboBox*>("CBoxStrategy")->currentIndex(), 0);
-        EXPECT_TRUE(dialog().findChild<QCheckBox*>("CBCicamica")->isEnabled());
         Button("BKilep").click();
     });
 }

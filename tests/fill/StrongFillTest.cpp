@@ -192,6 +192,27 @@ TEST_F(StrongFillTest, WordFiltersAndAccentsDecideWhatFits)
     EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Complete);
 }
 
+TEST_F(StrongFillTest, CicamicaPutsTheWordsThatFitTheLetterClassesFirst)
+{
+    // Row 1's squares read their classes from the letters above them: B gives
+    // A or E, C gives L or M, D gives A or O. Only ALA keeps to them.
+    gdb_->SetLetterClassText("BAE\tCLM\tDAO\t");
+    AddWords(0, {"XXX", "XLX", "ALX", "ALA"});
+    MakeGrid({"BCD", "...", "###"});
+    TFillOptions options;
+    options.shortestSlot = 3;
+    std::set<std::string> plain;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        options.cicamica = true;
+        const TFillResult result = Strong(0, 1, 0, options, seed);
+        ASSERT_EQ(result.best.size(), 1u);
+        EXPECT_EQ(result.best[0].word, "ALA");
+        options.cicamica = false;
+        plain.insert(Strong(0, 1, 0, options, seed).best.at(0).word);
+    }
+    EXPECT_GT(plain.size(), 1u) << "without cicamica any of the words may come first";
+}
+
 TEST_F(StrongFillTest, UnmetMinimumShareIsReportedNotForced)
 {
     MakeLexicon(1, "Second");
