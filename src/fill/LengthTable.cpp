@@ -57,15 +57,18 @@ void TLengthTable::BuildFitting(const TLetterMatches& matches)
             const std::bitset<256> fit = matches[size_t(c)] & present;
             if (fit.none())
                 continue;
-            if (fit.count() == 1) {
-                fitting_[size_t(p) * 256 + size_t(c)] = image_.Letter(p, uint8_t(fit._Find_first()));
+            std::vector<uint8_t> fits;
+            for (int b = 0; b < 256; ++b)
+                if (fit[size_t(b)])
+                    fits.push_back(uint8_t(b));
+            if (fits.size() == 1) {
+                fitting_[size_t(p) * 256 + size_t(c)] = image_.Letter(p, fits[0]);
                 continue;
             }
             std::vector<uint64_t>& merged = merged_.emplace_back(words, 0);
-            for (int b = 0; b < 256; ++b)
-                if (fit[size_t(b)])
-                    for (size_t i = 0; i < words; ++i)
-                        merged[i] |= image_.Letter(p, uint8_t(b))[i];
+            for (uint8_t b : fits)
+                for (size_t i = 0; i < words; ++i)
+                    merged[i] |= image_.Letter(p, b)[i];
             fitting_[size_t(p) * 256 + size_t(c)] = merged.data();
         }
     }

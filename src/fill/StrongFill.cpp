@@ -172,9 +172,11 @@ TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
     auto candidates = OrderCandidates(x);
     // Why x has only these candidates, and why each of them failed.
     TLevelSet culprits = conflicts_.Of(x);
+    const size_t total = candidates.size();
     while (!candidates.empty()) {
         if (stop_)
             return TStep::Stop;
+        progress_.scanPercent.store(int((total - candidates.size()) * 100 / total), std::memory_order_relaxed);
         std::pop_heap(candidates.begin(), candidates.end());
         const uint32_t record = candidates.back().second;
         candidates.pop_back();
