@@ -1,23 +1,18 @@
 #include "fill/StrongFill.h"
 
-#include "fill/SlotCollection.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace rindo {
 
 namespace {
 
-constexpr uint32_t NotPlaced = std::numeric_limits<uint32_t>::max();
 // Failures allowed in the shortest run; the runs get 1 1 2 1 1 2 4 ... times as many.
 constexpr int64_t RestartUnit = 64;
-// Below this many candidates the letters of a slot are read record by record.
-constexpr int FewCandidates = 64;
 // How far the random part of a candidate's score may move it: a factor of e
 // in the product of the candidates it leaves.
 constexpr double ScoreNoise = 1.0;
@@ -39,25 +34,6 @@ int64_t Luby(int64_t i)
             return int64_t(1) << (k - 1);
         i -= (int64_t(1) << (k - 1)) - 1;
     }
-}
-
-TLetterMatches LetterMatches(const TGDB& gdb, bool accentExact)
-{
-    TLetterMatches matches{};
-    TCostTables tables;
-    for (int c = 0; c < 256; ++c) {
-        const std::string letter(1, char(c));
-        // Pattern syntax is no letter of the grid; such a byte fits only itself.
-        if (letter.find_first_of("?[]") != std::string::npos ||
-            gdb.CompilePattern(letter, tables, accentExact, false) != 1) {
-            matches[size_t(c)].set(size_t(c));
-            continue;
-        }
-        for (int b = 0; b < 256; ++b)
-            if (tables[0][size_t(b)] == 0)
-                matches[size_t(c)].set(size_t(b));
-    }
-    return matches;
 }
 
 } // namespace
@@ -106,60 +82,6 @@ TFillResult TStrongFill::Run()
     result.unmetMinimumShares = UnmetMinimumShares(result.best);
     return result;
 }
-
-int TStrongFill::Prepare()
-{
-    slots_ = CollectSlots(r_, r_.Direction, r_.Cursor.x, r_.Cursor.y, options_.shortestSlot);
-    std::erase_if(slots_, [this](const TFillSlot& s) { return s.length < options_.shortestSlot; });
-    const int n = int(slots_.size());
-    const TLetterMatches matches = LetterMatches(gdb_, options_.accentExact);
-    std::string text;
-    for (const TFillSlot& slot : slots_) {
-        // Loading and indexing a length takes a few milliseconds; a stop must not wait for all of them.
-        if (stop_)
-            return -1;
-        ReadSquares(slot.squares, text);
-        const int length = int(text.size());
-        const size_t index = length <= MaxWordLength ? size_t(length) : 0;
-        if (!tables_[index])
-            tables_[index] = std::make_unique<TLengthTable>(images_.Get(length), options_, limits_, matches);
-        const TLengthTable& table = *tables_[index];
-        tableOf_.push_back(&table);
-        std::vector<uint64_t> bits(table.Allowed(), table.Allowed() + table.Words());
-        if (table.Length() != length)
-            bits.assign(bits.size(), 0);
-        for (int p = 0; p < table.Length(); ++p) {
-            if (text[size_t(p)] == '?')
-                continue;
-            const uint64_t* fitting = table.Fitting(p, uint8_t(text[size_t(p)]));
-            for (size_t i = 0; i < bits.size(); ++i)
-                bits[i] &= fitting ? fitting[i] : 0;
-        }
-        domains_.Add(bits.data(), bits.size());
-    }
-    for (int l = 0; l < MaxLexicons; ++l) {
-        const int maxShare = limits_.weights[size_t(l)].maxShare;
-        int& cap = cap_[size_t(l)];
-        while (cap < n && !(maxShare < double(cap + 1) * 100.0 / double(n)))
-            ++cap;
-        for (int s = 0; s < n && cap == 0; ++s)
-            domains_.Drop(s, tableOf_[size_t(s)]->OfLexicon(l));
-    }
-    links_ = LinkSlots(slots_);
-    weight_.assign(size_t(links_.edgeCount), 1.0);
-    revisedWith_.assign(size_t(links_.edgeCount) * 2, {});
-    conflicts_.Reset(n, n + 1);
-    placedRecord_.assign(size_t(n), NotPlaced);
-    tieBreak_.assign(size_t(n), 0);
-    queued_.assign(size_t(n), 0);
-    for (int s = 0; s < n; ++s)
-        if (domains_.Count(s) == 0)
-            return s;
-    for (int s = 0; s < n; ++s)
-        Enqueue(s);
-    return Propagate(0);
-}
-
 TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
 {
     if (stop_)
@@ -303,125 +225,6 @@ int TStrongFill::Lexicon(int slot, uint32_t record) const
     const TLengthTable& table = *tableOf_[size_t(slot)];
     return RecordLexicon(table.Image().Record(record), table.Length());
 }
-
-int TStrongFill::Place(int level, int slot, uint32_t record)
-{
-    domains_.KeepOnly(slot, record);
-    conflicts_.Merge(slot, slot, level);
-    placedRecord_[size_t(slot)] = record;
-    placedOrder_.push_back(slot);
-    if (options_.cicamica) {
-        const TFillSlot& s = slots_[size_t(slot)];
-        letters_.Write(s.x, s.y, s.direction, tableOf_[size_t(slot)]->Image().Word(record));
-    }
-    const int lexicon = Lexicon(slot, record);
-    const bool full = ++placed_[size_t(lexicon)] >= cap_[size_t(lexicon)];
-    const TLengthTable& table = *tableOf_[size_t(slot)];
-    table.SameWord(record, scratch_);
-    for (int t = 0; t < int(slots_.size()); ++t) {
-        if (placedRecord_[size_t(t)] != NotPlaced)
-            continue;
-        // The lexicon's share is used up: every placement so far counts.
-        if (full && domains_.Drop(t, tableOf_[size_t(t)]->OfLexicon(lexicon)))
-            conflicts_.AddUpTo(t, level);
-        if (tableOf_[size_t(t)] == &table) {
-            bool dropped = domains_.Drop(t, scratch_.data());
-            table.ForEachEntryTwin(record, [&](uint32_t twin) { dropped |= domains_.DropRecord(t, twin); });
-            if (dropped)
-                conflicts_.Merge(t, slot, level);
-        }
-        if (domains_.Count(t) == 0)
-            return t;
-    }
-    Enqueue(slot);
-    return Propagate(level);
-}
-
-void TStrongFill::Unplace(int slot, uint32_t record)
-{
-    placedRecord_[size_t(slot)] = NotPlaced;
-    placedOrder_.pop_back();
-    if (options_.cicamica)
-        letters_.TakeBack();
-    --placed_[size_t(Lexicon(slot, record))];
-}
-
-void TStrongFill::Enqueue(int slot)
-{
-    if (queued_[size_t(slot)])
-        return;
-    queued_[size_t(slot)] = 1;
-    queue_.push_back(slot);
-}
-
-int TStrongFill::Propagate(int level)
-{
-    int wiped = -1;
-    // A stop leaves the sets wider than they could be, never narrower.
-    for (size_t head = 0; head < queue_.size() && wiped < 0 && !stop_; ++head) {
-        const int u = queue_[head];
-        queued_[size_t(u)] = 0;
-        for (const TSlotLink& link : links_.bySlot[size_t(u)]) {
-            const int t = link.other;
-            if (placedRecord_[size_t(t)] != NotPlaced || !Revise(u, link))
-                continue;
-            conflicts_.Merge(t, u, level);
-            if (domains_.Count(t) == 0) {
-                weight_[size_t(link.edge)] += 1;
-                wiped = t;
-                break;
-            }
-            Enqueue(t);
-        }
-    }
-    for (int s : queue_)
-        queued_[size_t(s)] = 0;
-    queue_.clear();
-    return wiped;
-}
-
-bool TStrongFill::Revise(int u, const TSlotLink& link)
-{
-    const TLengthTable& from = *tableOf_[size_t(u)];
-    const TLengthTable& to = *tableOf_[size_t(link.other)];
-    const int p = link.position;
-    std::bitset<256> letters;
-    const uint64_t* bits = domains_.Bits(u);
-    if (domains_.Count(u) < FewCandidates)
-        ForEachBit(bits, domains_.Words(u), [&](uint32_t r) { letters.set(from.LetterAt(r, p)); });
-    else
-        for (uint8_t b : from.Letters(p))
-            if (AnyCommonBit(bits, from.Exact(p, b), domains_.Words(u)))
-                letters.set(b);
-    std::bitset<256>& revised = revisedWith_[size_t(link.id)];
-    if (letters == revised)
-        return false;
-    revisedTrail_.emplace_back(link.id, revised);
-    revised = letters;
-    scratch_.assign(to.Words(), 0);
-    for (uint8_t b : from.Letters(p))
-        if (letters[b])
-            if (const uint64_t* fitting = to.Fitting(link.otherPosition, b))
-                for (size_t i = 0; i < scratch_.size(); ++i)
-                    scratch_[i] |= fitting[i];
-    return domains_.Keep(link.other, scratch_.data());
-}
-
-TStrongFill::TMark TStrongFill::Mark() const
-{
-    return {domains_.Mark(), conflicts_.Mark(), revisedTrail_.size()};
-}
-
-void TStrongFill::Undo(const TMark& mark)
-{
-    domains_.Undo(mark.domains);
-    conflicts_.Undo(mark.conflicts);
-    while (revisedTrail_.size() > mark.revised) {
-        revisedWith_[size_t(revisedTrail_.back().first)] = revisedTrail_.back().second;
-        revisedTrail_.pop_back();
-    }
-}
-
 void TStrongFill::KeepBestFill(int depth)
 {
     best_ = PlacedWords();

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <bitset>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ public:
 
 private:
     enum class TStep { Solved, Failed, Restart, Stop };
+    static constexpr uint32_t NotPlaced = UINT32_MAX; // in placedRecord_
 
     // Sets up the tables and candidate sets; the slot that nothing fits, or -1.
     int Prepare();
