@@ -175,21 +175,34 @@ TEST_F(StrongFillTest, DifficultyRangeAndMaximumShareAreKeptExactly)
 
 TEST_F(StrongFillTest, WordFiltersAndAccentsDecideWhatFits)
 {
-    Add(0, {{"ÁBC"}, {"ÁDE"}, {"BFG", ""}});
+    // DHI is a word taken from inside the headword Kis-dhi.
+    Add(0, {{"ÁBC"}, {"ÁDE"}, {"BFG", ""}, {"Kis-dhi"}});
     MakeGrid({"A..", ".##", ".##"});
     TFillOptions options;
-    const TFillResult loose = Strong(0, 0, 0, options);
-    ASSERT_EQ(loose.outcome, TFillOutcome::Complete) << "A stands for Á when accents are not exact";
+    ASSERT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Complete) << "A stands for Á when accents are not exact";
     options.accentExact = true;
     EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Impossible);
 
+    // The down word crosses the second letter of the across word: B or D.
     MakeGrid({"...", "#.#", "#.#"});
+    const auto down = [](const TFillResult& r) {
+        for (const TPlacedWord& w : r.best)
+            if (w.direction == 1)
+                return w.word;
+        return std::string();
+    };
+    options = {};
+    options.wholeHeadwordsOnly = true;
+    TFillResult result = Strong(0, 0, 0, options);
+    ASSERT_EQ(result.outcome, TFillOutcome::Complete);
+    EXPECT_EQ(down(result), "BFG") << "DHI is no whole headword";
     options = {};
     options.withDefinitionOnly = true;
-    EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Impossible)
-        << "only BFG, which has no definition, can cross ÁBC or ÁDE";
-    options.withDefinitionOnly = false;
-    EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Complete);
+    result = Strong(0, 0, 0, options);
+    ASSERT_EQ(result.outcome, TFillOutcome::Complete);
+    EXPECT_EQ(down(result), "DHI") << "BFG has no definition";
+    options.wholeHeadwordsOnly = true;
+    EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Impossible);
 }
 
 TEST_F(StrongFillTest, CicamicaPutsTheWordsThatFitTheLetterClassesFirst)
