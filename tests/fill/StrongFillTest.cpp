@@ -173,6 +173,24 @@ TEST_F(StrongFillTest, DifficultyRangeAndMaximumShareAreKeptExactly)
         << "lexicon 1 switched off, lexicon 0 too hard";
 }
 
+TEST_F(StrongFillTest, DifficultyOrderDecidesWhichWordsComeFirst)
+{
+    // One slot: with an order the first word tried is the one placed.
+    for (const std::string& w : AllWords(3, "AB"))
+        Add(0, {{w, "def", w[0] == 'A' ? 3 : 6}});
+    MakeGrid({"...", "###"});
+    std::set<int> average;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        TFillOptions options;
+        average.insert(Strong(0, 0, 0, options, seed).best.at(0).difficulty);
+        options.order = TDifficultyOrder::Easy;
+        EXPECT_EQ(Strong(0, 0, 0, options, seed).best.at(0).difficulty, 3);
+        options.order = TDifficultyOrder::Hard;
+        EXPECT_EQ(Strong(0, 0, 0, options, seed).best.at(0).difficulty, 6);
+    }
+    EXPECT_EQ(average.size(), 2u) << "the average order takes any difficulty";
+}
+
 TEST_F(StrongFillTest, WordFiltersAndAccentsDecideWhatFits)
 {
     // DHI is a word taken from inside the headword Kis-dhi.
