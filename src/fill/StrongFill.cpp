@@ -79,9 +79,11 @@ TFillResult TStrongFill::Run()
                                            : TFillOutcome::Exhausted;
     result.best = step == TStep::Solved ? solution_ : best_;
     result.stats = stats_;
-    result.unmetMinimumShares = UnmetMinimumShares(result.best);
+    if (step == TStep::Solved)
+        result.unmetMinimumShares = UnmetMinimumShares(result.best);
     return result;
 }
+
 TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
 {
     if (stop_)
@@ -225,6 +227,7 @@ int TStrongFill::Lexicon(int slot, uint32_t record) const
     const TLengthTable& table = *tableOf_[size_t(slot)];
     return RecordLexicon(table.Image().Record(record), table.Length());
 }
+
 void TStrongFill::KeepBestFill(int depth)
 {
     best_ = PlacedWords();
@@ -251,9 +254,10 @@ uint32_t TStrongFill::UnmetMinimumShares(const std::vector<TPlacedWord>& words) 
     std::array<int, MaxLexicons> count{};
     for (const TPlacedWord& w : words)
         ++count[size_t(w.lexicon)];
+    const double slots = double(std::max<size_t>(slots_.size(), 1));
     uint32_t unmet = 0;
     for (int l = 0; l < MaxLexicons; ++l)
-        if (limits_.weights[size_t(l)].minShare > count[size_t(l)] * 100.0 / double(std::max<size_t>(slots_.size(), 1)))
+        if (limits_.weights[size_t(l)].minShare > count[size_t(l)] * 100.0 / slots)
             unmet |= uint32_t(1) << l;
     return unmet;
 }

@@ -153,7 +153,8 @@ TEST_F(FillCommand, BothStrategiesFillAndPrintStatistics)
         for (const std::string& w : words)
             EXPECT_EQ(w.find_first_not_of("AB"), std::string::npos) << w;
     }
-    const CliTextRun quiet = Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "strong", "-o", out});
+    const CliTextRun quiet =
+        Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "strong", "-o", out});
     EXPECT_FALSE(quiet.err.contains("nodes")) << "statistics only when asked";
 }
 
@@ -168,5 +169,6 @@ TEST_F(FillCommand, StrongStrategyNamesTheSlotNoWordFits)
     EXPECT_TRUE(run.out.startsWith("impossible: 0 of 4 slots filled")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("no word fits the down word at 0,0")) << run.out.toStdString();
 
-    EXPECT_EQ(Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "clever", "-o", out}).status, 2);
+    const QStringList clever = {"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "clever", "-o", out};
+    EXPECT_EQ(Cli(clever).status, 2);
 }
