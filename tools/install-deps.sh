@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-urw-base35 imagemagick libmagickcore-6.q16-6-extra libwmf-bin
   xvfb xauth openbox xdotool wmctrl x11-utils hyperfine
   gsfonts libreoffice-writer-nogui poppler-utils chromium
-  mythes-hu wordnet-base python3
+  mythes-hu wordnet-base python3 wamerican wamerican-huge
   nodejs
 )
 # npm comes with some builds of nodejs; Debian's own nodejs needs the npm package.

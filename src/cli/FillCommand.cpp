@@ -33,6 +33,7 @@ struct TFillArguments {
     TFillOptions options;
     std::optional<uint32_t> seed; // a random one when not given
     double timeLimit = 0;         // seconds; 0 for none
+    bool stats = false;
 };
 
 double Seconds(TClock::time_point since)
@@ -72,10 +73,31 @@ const char* OutcomeName(TFillOutcome outcome)
         return "complete";
     case TFillOutcome::Stopped:
         return "stopped";
+    case TFillOutcome::Impossible:
+        return "impossible";
     case TFillOutcome::Exhausted:
         break;
     }
     return "exhausted";
+}
+
+void PrintStats(const TFillStats& stats, double seconds)
+{
+    std::fprintf(stderr, "nodes %lld, backtracks %lld, restarts %lld, time %.3f s\n", (long long)stats.nodes,
+                 (long long)stats.backtracks, (long long)stats.restarts, seconds);
+}
+
+// What the result line alone does not say: the slot no word fits, the
+// lexicons short of their minimum share.
+void PrintFindings(const TFillResult& result)
+{
+    if (result.outcome == TFillOutcome::Impossible) {
+        const TPlacedWord& s = result.impossibleSlot;
+        std::printf("no word fits the %s word at %d,%d\n", s.direction == 0 ? "across" : "down", s.x, s.y);
+    }
+    for (int l = 0; l < MaxLexicons; ++l)
+        if (result.unmetMinimumShares >> l & 1)
+            std::printf("lexicon %d is short of its minimum share\n", l);
 }
 
 int Fill(const TFillArguments& a)
@@ -106,6 +128,9 @@ int Fill(const TFillArguments& a)
     std::printf("%s: %zu of %d slots filled in %.3f s (seed %u)\n", OutcomeName(result.outcome), result.best.size(),
                 result.slotCount, seconds, seed);
     std::printf("%s\n", Cp1250ToUtf8(LanguageText(FillOutcomeMessage(result).text)).c_str());
+    PrintFindings(result);
+    if (a.stats)
+        PrintStats(result.stats, seconds);
     return 0;
 }
 
@@ -142,6 +167,11 @@ void AddFillCommand(CLI::App& app)
     command.add_flag_callback("--no-random", [&o] { o.randomStart = false; },
                               "Start each scan of the index at its first record, not a random one");
     command.add_option("--seed", a->seed, "Seed of the random starts, to repeat a fill");
+    const std::vector<std::string> strategies = {"classic", "strong"}; // in the order of TFillStrategy
+    AddChoice(command, "--strategy", strategies, [&o](int s) { o.strategy = TFillStrategy(s); },
+              "classic: depth first through the word indexes; strong: candidate sets kept consistent, restarts")
+        ->default_str(strategies[size_t(o.strategy)]);
+    command.add_flag("--stats", a->stats, "Print nodes, backtracks, restarts and time on stderr");
     AddWordFilterFlags(command, o.withDefinitionOnly, o.wholeHeadwordsOnly, o.accentExact, o.cicamica);
     AddTimeLimit(command, a->timeLimit);
     OnRun(command, [a] { return Fill(*a); });

@@ -125,6 +125,7 @@ TPlacedWindows Editor::placedWindows() const
 
 void Editor::start(const std::vector<std::string>& arguments, QSettings& store, QSize screen)
 {
+    state.store = &store;
     rindo.NewPuzzle(10, 10);
     rindo.Direction = 0;
     mainWindow->move(0, 0);

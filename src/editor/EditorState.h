@@ -8,6 +8,7 @@
 #include <functional>
 
 class QDialog;
+class QSettings;
 class QWidget;
 
 namespace rindo {
@@ -51,6 +52,7 @@ struct EditorState {
     SettingsDialog* settingsDialog = nullptr;
     ArrowStyleEditor* arrowStyleEditor = nullptr;
     PrintWindow* printWindow = nullptr;
+    QSettings* store = nullptr; // the settings kept between runs; null when there is none
 };
 
 } // namespace rindo

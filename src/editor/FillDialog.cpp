@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,9 +23,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <random>
 
 namespace rindo {
@@ -45,6 +48,9 @@ QProgressBar* Gauge(QWidget* parent, const char* name)
     gauge->setValue(0);
     return gauge;
 }
+
+// The strategy chosen last, in the settings store.
+const char* const StrategyValue = "FillStrategy";
 
 // numerator × 100 ÷ denominator, or nothing to show while the denominator is 0.
 void SetPercent(QProgressBar* gauge, int64_t numerator, int64_t denominator)
@@ -109,6 +115,19 @@ void FillDialog::createControls()
     shortest->addWidget(shortestSpinBox);
     shortest->addStretch();
 
+    strategyLabel = Named<QLabel>(this, "LStrategy");
+    strategyLabel->setText(tr("Strategy:"));
+    strategyBox = Named<QComboBox>(this, "CBoxStrategy");
+    strategyBox->addItem(tr("Classic"));
+    strategyBox->addItem(tr("Strong"));
+    strategyBox->setToolTip(tr("Classic: word by word through the word indexes. Strong: keeps the candidates of "
+                               "every word consistent with its crossings, starts over when stuck."));
+    strategyLabel->setBuddy(strategyBox);
+    auto* strategy = new QHBoxLayout;
+    strategy->addWidget(strategyLabel);
+    strategy->addWidget(strategyBox);
+    strategy->addStretch();
+
     scanGauge = Gauge(this, "Gauge1");
     bestGauge = Gauge(this, "GaugeMax");
     depthGauge = Gauge(this, "GaugeAkt");
@@ -131,6 +150,7 @@ void FillDialog::createControls()
     auto* left = new QVBoxLayout;
     left->addLayout(options);
     left->addLayout(shortest);
+    left->addLayout(strategy);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(order);
@@ -140,6 +160,10 @@ void FillDialog::createControls()
     for (QProgressBar* gauge : {scanGauge, bestGauge, depthGauge, checkGauge})
         layout->addWidget(gauge);
 
+    connect(strategyBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (st_.store)
+            st_.store->setValue(StrategyValue, strategyBox->currentIndex());
+    });
     connect(startButton, &QPushButton::clicked, this, &FillDialog::start);
     connect(exitButton, &QPushButton::clicked, this, &FillDialog::stopOrClose);
     connect(settingsButton, &QPushButton::clicked, this, [this] {
@@ -181,6 +205,7 @@ TFillOptions FillDialog::options() const
               : hardButton->isChecked() ? TDifficultyOrder::Hard
                                         : TDifficultyOrder::Average;
     o.shortestSlot = shortestSpinBox->value();
+    o.strategy = TFillStrategy(strategyBox->currentIndex());
     return o;
 }
 
@@ -188,9 +213,26 @@ void FillDialog::setOptionsEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{accentExactBox, withDefinitionBox, cicamicaBox, wholeHeadwordBox,
                                                       randomStartBox, sortBox, easyButton, averageButton, hardButton,
-                                                      shortestSpinBox, startButton})
+                                                      shortestSpinBox, strategyBox, startButton})
         w->setEnabled(enabled);
     settingsButton->setEnabled(enabled && bool(st_.openLexiconSettings));
+}
+
+QString FillDialog::findings(const TFillResult& result) const
+{
+    QStringList lines;
+    if (result.outcome == TFillOutcome::Impossible) {
+        const TPlacedWord& s = result.impossibleSlot;
+        lines << tr("No word fits the %1 word at column %2, row %3, whatever the other words hold.")
+                     .arg(s.direction == 0 ? tr("across") : tr("down"))
+                     .arg(s.x + 1)
+                     .arg(s.y + 1);
+    }
+    for (int l = 0; l < MaxLexicons; ++l)
+        if (result.unmetMinimumShares >> l & 1)
+            lines << tr("The fill falls short of the minimum share of the lexicon %1.")
+                         .arg(FromCp1250(gdb_.NameOf(l)));
+    return lines.join('\n');
 }
 
 void FillDialog::start()
@@ -247,7 +289,12 @@ void FillDialog::finishRun()
     st_.mainWindow->gridView->showCursor();
     st_.dialogs.Beep();
     const TFillMessage message = FillOutcomeMessage(result);
-    st_.dialogs.Message(this, LanguageText(message.text), LanguageText(message.caption));
+    const QString more = findings(result);
+    if (more.isEmpty())
+        st_.dialogs.Message(this, LanguageText(message.text), LanguageText(message.caption));
+    else
+        st_.dialogs.UnicodeMessage(this, FromCp1250(LanguageText(message.text)) + "\n\n" + more,
+                                   LanguageText(message.caption));
     reject();
     if (st_.wordSearch)
         st_.wordSearch->clearPattern();
@@ -265,6 +312,8 @@ void FillDialog::keyPressEvent(QKeyEvent* event)
 
 void FillDialog::showEvent(QShowEvent* event)
 {
+    if (st_.store && !running_)
+        strategyBox->setCurrentIndex(std::clamp(st_.store->value(StrategyValue, 0).toInt(), 0, 1));
     setOptionsEnabled(!running_); // the lexicon dialog may have come after this window
     QDialog::showEvent(event);
 }

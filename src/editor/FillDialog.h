@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -43,6 +44,8 @@ public:
     QRadioButton *easyButton, *averageButton, *hardButton;
     QLabel* shortestLabel;
     QSpinBox* shortestSpinBox;
+    QLabel* strategyLabel;
+    QComboBox* strategyBox; // items in the order of TFillStrategy
     QPushButton *settingsButton, *startButton, *exitButton;
     QProgressBar *scanGauge, *bestGauge, *depthGauge, *checkGauge;
 
@@ -55,6 +58,9 @@ private:
     void createControls();
     void setOptionsEnabled(bool enabled);
     void showProgress();
+    // What the language file's outcome message does not say: the slot no word
+    // fits, the lexicons short of their minimum share.
+    QString findings(const TFillResult& result) const;
     // The end of a run: the result written, the outcome told, the window closed.
     void finishRun();
 

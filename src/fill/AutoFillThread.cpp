@@ -1,6 +1,7 @@
 #include "fill/AutoFillThread.h"
 
 #include "fill/FillSearch.h"
+#include "fill/StrongFill.h"
 #include "lexicon/GDB.h"
 
 #include <utility>
@@ -69,8 +70,10 @@ void TAutoFillThread::Loop()
             options = options_;
             limits = limits_;
         }
-        TFillSearch search(r_, gdb_, options, limits, random_, stopRequested_, progress_);
-        TFillResult result = search.Run();
+        TFillResult result =
+            options.strategy == TFillStrategy::Strong
+                ? TStrongFill(r_, gdb_, options, limits, random_, stopRequested_, progress_).Run()
+                : TFillSearch(r_, gdb_, options, limits, random_, stopRequested_, progress_).Run();
         {
             std::lock_guard lock(mutex_);
             result_ = std::move(result);

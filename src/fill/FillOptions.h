@@ -11,6 +11,11 @@ enum class TDifficultyOrder : uint8_t {
     Hard,    // difficulty 9 first, down to 0
 };
 
+enum class TFillStrategy : uint8_t {
+    Classic, // depth first in the order of the slots' letters, scanning the word indexes
+    Strong,  // candidate sets kept arc consistent, restarts and backjumping
+};
+
 inline constexpr int MinShortestSlot = 2;
 inline constexpr int MaxShortestSlot = 25;
 
@@ -23,6 +28,7 @@ struct TFillOptions {
     bool cicamica = false;
     TDifficultyOrder order = TDifficultyOrder::Average;
     int shortestSlot = MinShortestSlot; // slots with fewer squares are neither filled nor tested
+    TFillStrategy strategy = TFillStrategy::Classic;
 };
 
 } // namespace rindo

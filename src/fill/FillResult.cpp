@@ -27,6 +27,7 @@ TFillMessage FillOutcomeMessage(const TFillResult& result)
     case TFillOutcome::Stopped:
         return {nothing ? Text::FillStopped : Text::PartlyFilled, Text::FillStopped};
     case TFillOutcome::Exhausted:
+    case TFillOutcome::Impossible:
         break;
     }
     return nothing ? TFillMessage{Text::NoWordFits, Text::NoSolution}

@@ -18,6 +18,14 @@ enum class TFillOutcome {
     Complete,  // every slot filled
     Stopped,   // stopped by the user
     Exhausted, // every candidate of the first slot tried
+    Impossible, // a slot has no candidate at all, whatever the other slots hold
+};
+
+// How much work a run did, for the statistics of the command line.
+struct TFillStats {
+    int64_t nodes = 0;      // words placed
+    int64_t backtracks = 0; // placements taken back because nothing fitted below them
+    int64_t restarts = 0;
 };
 
 struct TPlacedWord {
@@ -36,6 +44,12 @@ struct TFillResult {
     int slotCount = 0;
     // The deepest fill reached, in the order its words were placed.
     std::vector<TPlacedWord> best;
+    TFillStats stats;
+    // With an impossible outcome: the first square and direction of a slot
+    // that no word fits.
+    TPlacedWord impossibleSlot;
+    // The lexicons whose minimum share the fill falls short of (bit L for lexicon L).
+    uint32_t unmetMinimumShares = 0;
 };
 
 // Writes the words of the best fill with their definitions (stored in each

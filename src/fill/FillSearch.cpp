@@ -49,6 +49,7 @@ TFillResult TFillSearch::Run()
         FillNextSlot();
     result.outcome = complete_ ? TFillOutcome::Complete : stop_ ? TFillOutcome::Stopped : TFillOutcome::Exhausted;
     result.best = best_;
+    result.stats = stats_;
     return result;
 }
 
@@ -174,6 +175,7 @@ bool TFillSearch::TryRecord(TLevel& level, uint32_t index)
         letters_.TakeBack();
         return true;
     }
+    ++stats_.nodes;
     ++placed_[size_t(lexicon)];
     entriesAtLength_[size_t(length)].push_back(entry);
     slot.word = word;
@@ -189,6 +191,8 @@ bool TFillSearch::TryRecord(TLevel& level, uint32_t index)
         complete_ = true;
     else
         FillNextSlot();
+    if (!complete_)
+        ++stats_.backtracks;
     depth_ = level.depth;
     progress_.currentDepth.store(depth_, std::memory_order_relaxed);
     --placed_[size_t(lexicon)];

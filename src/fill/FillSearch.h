@@ -91,6 +91,7 @@ private:
     int depth_ = 0;
     bool complete_ = false;
     std::vector<TPlacedWord> best_;
+    TFillStats stats_;
 };
 
 } // namespace rindo

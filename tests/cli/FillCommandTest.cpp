@@ -6,6 +6,7 @@
 #include "model/Rindo.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -128,4 +129,46 @@ TEST_F(FillCommand, SuggestListsTheWordsThatFitTheSlot)
     EXPECT_EQ(Cli({"suggest", ring, "--at", "0,1", "--dir", "down", "--budget", "2"}).out,
               "AAA\tBetűk\t-\nAAB\tBetűk\t-\nABA\tBetűk\t-\nABB\tBetűk\t-\n")
         << "a budget never pays for a fixed letter";
+}
+
+TEST_F(FillCommand, BothStrategiesFillAndPrintStatistics)
+{
+    const QString out = dir_.filePath("out.kvw");
+    const QRegularExpression stats("^nodes \\d+, backtracks \\d+, restarts \\d+, time \\d+\\.\\d{3} s$",
+                                   QRegularExpression::MultilineOption);
+    for (const char* strategy : {"classic", "strong"}) {
+        SCOPED_TRACE(strategy);
+        const CliTextRun run =
+            Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", strategy, "--stats", "-o", out});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("complete: 4 of 4 slots filled")) << run.out.toStdString();
+        EXPECT_TRUE(stats.match(run.err).hasMatch()) << run.err.toStdString();
+        rindo::TRindo r;
+        r.NewPuzzle(3, 3);
+        r.FileName = out.toStdString();
+        ASSERT_TRUE(LoadFromFile(r));
+        const auto rows = Rows(r);
+        const std::string words[] = {rows[0], rows[2], {rows[0][0], rows[1][0], rows[2][0]},
+                                     {rows[0][2], rows[1][2], rows[2][2]}};
+        for (const std::string& w : words)
+            EXPECT_EQ(w.find_first_not_of("AB"), std::string::npos) << w;
+    }
+    const CliTextRun quiet =
+        Cli({"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "strong", "-o", out});
+    EXPECT_FALSE(quiet.err.contains("nodes")) << "statistics only when asked";
+}
+
+TEST_F(FillCommand, StrongStrategyNamesTheSlotNoWordFits)
+{
+    const QString out = dir_.filePath("out.kvw");
+    // Words that begin with B have no definition, so neither word through the
+    // corner can be filled; the one the fill starts from is named.
+    const CliTextRun run = Cli({"fill", Ring("B.."), "--at", "0,0", "--dir", "down", "--strategy", "strong",
+                                "--with-def", "-o", out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("impossible: 0 of 4 slots filled")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("no word fits the down word at 0,0")) << run.out.toStdString();
+
+    const QStringList clever = {"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "clever", "-o", out};
+    EXPECT_EQ(Cli(clever).status, 2);
 }

@@ -154,6 +154,67 @@ TEST(CliPuzzleCommands, NewPuzzleShowsInJson)
     EXPECT_EQ(corner["Number"].toInt(), 1);
 }
 
+// Writes text into a file of dir and returns its path.
+QString TextFile(const QTemporaryDir& dir, const char* name, const QByteArray& text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return path;
+}
+
+TEST(CliPuzzleCommands, NewGridLaysOutBlackSquaresLettersAndWordStarts)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("grid.kvw");
+    const QString grid = TextFile(dir, "grid.txt", "#.a..\r\n.....\r\n..#..\r\n.....\r\n");
+    const CliRun made = Cli({"new", "--grid", grid, "-o", file});
+    ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
+    const QJsonObject info = InfoJson(file);
+    EXPECT_EQ(info["Width"].toInt(), 5);
+    EXPECT_EQ(info["Height"].toInt(), 4);
+    const QJsonArray rows = info["Cells"].toArray();
+    const auto cell = [&rows](int x, int y) { return rows[y].toArray()[x].toObject(); };
+    EXPECT_EQ(cell(0, 0)["Kind"].toInt(), 3) << "black";
+    EXPECT_EQ(cell(2, 2)["Kind"].toInt(), 3);
+    EXPECT_EQ(cell(2, 0)["Letter"].toString(), "A") << "a fixed letter, upper-cased";
+    EXPECT_EQ(cell(3, 0)["Letter"].toString(), " ");
+    EXPECT_EQ(cell(1, 0)["AcrossStart"].toInt(), 1) << "a word starts after the black square";
+    EXPECT_EQ(cell(0, 1)["DownStart"].toInt(), 1);
+    EXPECT_EQ(cell(2, 3)["DownStart"].toInt(), 0) << "a single square below a black one is no word";
+    EXPECT_EQ(cell(3, 2)["AcrossStart"].toInt(), 1);
+}
+
+TEST(CliPuzzleCommands, NewGridRefusesABadGridWithOneLineNamingTheFault)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"....\n...\n....\n....\n", "row 2 has 3 squares, row 1 has 4"},
+        {"....\n..x.\n.?..\n....\n", "row 3, column 2: '?'"},
+        {"...\n...\n...\n", "3 rows"},
+        {"", "0 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString out = dir.filePath("out.kvw");
+        const CliRun run = Cli({"new", "--grid", TextFile(dir, "bad.txt", c.text), "-o", out});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(c.fault)) << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    const QString wide = TextFile(dir, "wide.txt", (QByteArray(51, '.') + "\n").repeated(4));
+    EXPECT_TRUE(Cli({"new", "--grid", wide, "-o", dir.filePath("out.kvw")}).Err.contains("51 columns"));
+    EXPECT_EQ(Cli({"new", "--grid", dir.filePath("missing.txt"), "-o", dir.filePath("out.kvw")}).Status, 1);
+    EXPECT_EQ(Cli({"new", "5", "5", "--grid", wide, "-o", dir.filePath("out.kvw")}).Status, 2)
+        << "a size and a grid exclude each other";
+}
+
 TEST(CliPuzzleCommands, ConvertsAVersion21FileToTheCurrentFormat)
 {
     QTemporaryDir dir;

@@ -5,7 +5,9 @@
 #include "editor/FillDialog.h"
 #include "qt/QtText.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <random>
@@ -84,6 +86,31 @@ TEST_F(SmallFillTest, AFillOutsideANumberedWordIsRefused)
     palette().autoFillButton->click();
     EXPECT_EQ(dialogs.Messages, std::vector<std::string>{LanguageText(Text::NotInNumberedWord)});
     EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(SmallFillTest, TheStrongStrategyIsRememberedAndNamesAHopelessRegion)
+{
+    // Across ALMA fits, but no word of two letters fits the column below L.
+    Grid({"....", "#.##"});
+    PutCursor(0, 0);
+    RunFill([this] {
+        auto* strategy = dialog().findChild<QComboBox*>("CBoxStrategy");
+        ASSERT_EQ(strategy->currentIndex(), 0) << "classic until chosen otherwise";
+        strategy->setCurrentIndex(1);
+        Button("BAuto").click();
+    });
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    const std::string& message = dialogs.Messages[0];
+    EXPECT_EQ(message.rfind(LanguageText(Text::NoWordFits), 0), 0u) << message;
+    EXPECT_GT(message.size(), LanguageText(Text::NoWordFits).size()) << "the slot is named: " << message;
+    EXPECT_EQ(rindo().ReadAcrossWord(0, 0), "????") << "nothing written";
+    EXPECT_EQ(store->value("FillStrategy").toInt(), 1);
+
+    store->setValue("FillStrategy", 0);
+    RunFill([this] {
+        EXPECT_EQ(dialog().findChild<QComboBox*>("CBoxStrategy")->currentIndex(), 0);
+        Button("BKilep").click();
+    });
 }
 
 // Thousands of random words of seven letters: an open 7 × 7 grid keeps the

@@ -299,6 +299,7 @@ TEST(FillOutcomeMessage, NamesTheLanguageTextsOfEachOutcome)
         {TFillOutcome::Stopped, none, Text::FillStopped, Text::FillStopped},
         {TFillOutcome::Exhausted, some, Text::PartlyFilled, Text::AutomaticFillResult},
         {TFillOutcome::Exhausted, none, Text::NoWordFits, Text::NoSolution},
+        {TFillOutcome::Impossible, none, Text::NoWordFits, Text::NoSolution},
     };
     for (const TCase& c : cases) {
         TFillResult r = c.result;
