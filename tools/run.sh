@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-cmake --preset default
+cmake --preset app
 # Only what runs here: the editor, the command-line tool and the data folder.
-cmake --build --preset default -j "$(nproc)" --target rindo rindo-cli rindo_language_files rindo_translations rindo_arrow_styles rindo_weight_presets
-bin=build/default/bin
+cmake --build --preset app -j "$(nproc)" --target rindo rindo-cli rindo_language_files rindo_translations rindo_arrow_styles rindo_weight_presets
+bin=build/app/bin
 ./tools/build-lexicon.sh "$bin/rindo-cli" "${RINDO_DATA:-$bin/data}"
 exec "$bin/rindo" examples/hungarian.kvw

@@ -86,12 +86,12 @@ int Import(TGDB& gdb, const TImportArguments& a)
     return ImportLexiconFiles(gdb, a.files, target, progress) ? 0 : 1;
 }
 
-struct TExportArguments {
+struct TLexiconExportArguments {
     std::vector<std::string> lexicons;
     std::string output;
 };
 
-int Export(TGDB& gdb, const TExportArguments& a)
+int RunLexiconExport(TGDB& gdb, const TLexiconExportArguments& a)
 {
     std::vector<int> numbers;
     for (const std::string& lexicon : a.lexicons) {
@@ -163,10 +163,10 @@ void AddImport(CLI::App& lexicon)
 void AddExport(CLI::App& lexicon)
 {
     CLI::App& command = *lexicon.add_subcommand("export", "Copies lexicon files out of the data folder");
-    auto a = std::make_shared<TExportArguments>();
+    auto a = std::make_shared<TLexiconExportArguments>();
     command.add_option("N", a->lexicons, "Numbers of the lexicons")->required();
     command.add_option("-o,--output", a->output, "File for the first lexicon; the others go beside it")->required();
-    OnLexiconRun(command, [a](TGDB& gdb) { return Export(gdb, *a); });
+    OnLexiconRun(command, [a](TGDB& gdb) { return RunLexiconExport(gdb, *a); });
 }
 
 void AddReindex(CLI::App& lexicon)

@@ -1,6 +1,7 @@
 #include "editor/ExportDialog.h"
 
 #include "editor/EditorState.h"
+#include "editor/NamedWidget.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 
@@ -21,14 +22,6 @@ namespace rindo {
 namespace {
 
 constexpr int DefaultSquareSize = 32;
-
-template <typename T>
-T* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // Enter belongs to the calculator's boxes: no button of the dialog is pressed by it.
 QPushButton* Button(QWidget* parent, const char* name)

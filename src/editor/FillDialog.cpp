@@ -5,6 +5,7 @@
 #include "editor/EditorState.h"
 #include "editor/GridView.h"
 #include "editor/MainWindow.h"
+#include "editor/NamedWidget.h"
 #include "editor/WordSearchWindow.h"
 #include "fill/FillResult.h"
 #include "lexicon/GDB.h"
@@ -33,13 +34,6 @@
 namespace rindo {
 
 namespace {
-
-template <class Widget> Widget* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 QProgressBar* Gauge(QWidget* parent, const char* name)
 {

@@ -6,6 +6,7 @@
 #include "editor/Dialogs.h"
 #include "editor/EditorState.h"
 #include "editor/HeadwordResultsModel.h"
+#include "editor/NamedWidget.h"
 #include "editor/TextRows.h"
 #include "lexicon/EntryText.h"
 #include "lexicon/GDB.h"
@@ -29,14 +30,6 @@
 namespace rindo {
 
 namespace {
-
-template <typename W>
-W* Named(QWidget* parent, const char* name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 QPushButton* EntryButton(QWidget* parent, const char* name)
 {

@@ -15,8 +15,6 @@ namespace rindo {
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
-
 constexpr int Inside = 8;
 constexpr int Nothing = 9;
 

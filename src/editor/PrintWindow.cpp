@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "editor/EditorState.h"
+#include "editor/NamedWidget.h"
 #include "editor/TextRows.h"
 #include "export/PrintLayout.h"
 #include "model/Rindo.h"
@@ -31,17 +32,8 @@ namespace rindo {
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
-
 // The list shows the objects in this order.
 constexpr int ListOrder[] = {9, 10, 1, 2, 3, 4, 5, 6, 7, 8};
-
-template <class Widget> Widget* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

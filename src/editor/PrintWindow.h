@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ class QSpinBox;
 class QWidget;
 
 namespace rindo {
+
+// Preview coordinates are page coordinates over the scale, to the nearest pixel.
+inline int Rnd(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 struct EditorState;
 struct TPageItem;

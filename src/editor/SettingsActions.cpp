@@ -80,8 +80,8 @@ void SettingsDialog::fillFromPuzzle()
     SetChecked(capitalInitialCheck, r.CapitalInitial);
     SetChecked(allCapitalsCheck, r.AllCapitals);
     SetChecked(fullStopCheck, r.FullStop);
-    titleEdit->setText(FromCp1250(r.PageItems[8].Text));
-    introEdit->setText(FromCp1250(r.PageItems[9].Text));
+    titleEdit->setText(FromCp1250(r.PageItems[TitleItem - 1].Text));
+    introEdit->setText(FromCp1250(r.PageItems[IntroItem - 1].Text));
     letterFontCombo->setEditText(FromCp1250(r.LetterFont));
     clueFontCombo->setEditText(FromCp1250(r.ClueFont));
     numberFontCombo->setEditText(FromCp1250(r.NumberFont));

@@ -2,6 +2,7 @@
 
 #include "base/Folders.h"
 #include "editor/EditorState.h"
+#include "editor/NamedWidget.h"
 #include "editor/TextRows.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
@@ -26,13 +27,6 @@
 namespace rindo {
 
 namespace {
-
-template <class Widget> Widget* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // A radio group of three (or two) items, numbered from 0.
 QButtonGroup* RadioItems(QGroupBox* box, int count)
@@ -151,11 +145,11 @@ QWidget* SettingsDialog::createTitlePage()
     layout->addWidget(saveTitleButton, 2, 2);
     layout->setRowStretch(3, 1);
     connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        rindo_.PageItems[8].Text = ToCp1250(text);
+        rindo_.PageItems[TitleItem - 1].Text = ToCp1250(text);
         rindo_.Modified = 1;
     });
     connect(introEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        rindo_.PageItems[9].Text = ToCp1250(text);
+        rindo_.PageItems[IntroItem - 1].Text = ToCp1250(text);
         rindo_.Modified = 1;
     });
     connect(loadTitleButton, &QPushButton::clicked, this, &SettingsDialog::loadTitleFile);

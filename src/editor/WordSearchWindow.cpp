@@ -3,6 +3,7 @@
 #include "base/LetterTables.h"
 #include "editor/EditorState.h"
 #include "editor/Glyphs.h"
+#include "editor/NamedWidget.h"
 #include "editor/TextRows.h"
 #include "editor/WordSearchFeed.h"
 #include "editor/WordSearchResults.h"
@@ -37,13 +38,6 @@ QToolButton* Button(QWidget* parent, const char* name, const QIcon& icon)
     button->setIcon(icon);
     button->setAutoRaise(true);
     return button;
-}
-
-template <class Widget> Widget* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
 }
 
 } // namespace

@@ -48,8 +48,8 @@ std::string JoinDefinitions(const std::vector<std::string>& list, const std::str
     return JoinDefinitions(list, prefix, separator, suffix, [](const std::string& s) { return s; });
 }
 
-const std::string& PuzzleTitle(const TRindo& rindo) { return rindo.PageItems[8].Text; }
-const std::string& PuzzleIntroduction(const TRindo& rindo) { return rindo.PageItems[9].Text; }
+const std::string& PuzzleTitle(const TRindo& rindo) { return rindo.PageItems[TitleItem - 1].Text; }
+const std::string& PuzzleIntroduction(const TRindo& rindo) { return rindo.PageItems[IntroItem - 1].Text; }
 
 bool HasNumberedLists(const TRindo& rindo)
 {

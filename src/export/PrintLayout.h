@@ -17,8 +17,6 @@ inline constexpr int PrintItemCount = 10;
 inline constexpr int PrintPageCount = 3;
 inline constexpr int PuzzleGridItem = 1;
 inline constexpr int SolutionGridItem = 2;
-inline constexpr int TitleItem = 9;
-inline constexpr int IntroItem = 10;
 
 inline bool IsGridItem(int n) { return n == PuzzleGridItem || n == SolutionGridItem; }
 inline TPageItem& PageItem(TRindo& r, int n) { return r.PageItems[size_t(n - 1)]; }

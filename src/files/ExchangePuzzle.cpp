@@ -49,8 +49,8 @@ void StartImport(TRindo& r, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             r.SetCellKind(x, y, ckBlack);
-    r.PageItems[TitleItem].Text.clear();
-    r.PageItems[IntroItem].Text.clear();
+    r.PageItems[TitleItem - 1].Text.clear();
+    r.PageItems[IntroItem - 1].Text.clear();
 }
 
 void FinishImportGrid(TRindo& r)
@@ -73,7 +73,7 @@ void AdoptImport(TRindo& target, const TRindo& imported)
             to.Data = from.Data ? std::make_unique<TCellRecord>(*from.Data) : nullptr;
         }
     for (const int item : {TitleItem, IntroItem})
-        target.PageItems[item].Text = imported.PageItems[item].Text;
+        target.PageItems[item - 1].Text = imported.PageItems[item - 1].Text;
     target.TypeGeneral = imported.TypeGeneral;
     target.TypeItalian = imported.TypeItalian;
     target.NextMarkNumber = imported.NextMarkNumber;

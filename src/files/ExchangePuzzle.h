@@ -11,10 +11,6 @@
 
 namespace rindo {
 
-// The print items (9 and 10) that hold the title and the introduction.
-inline constexpr int TitleItem = 8;
-inline constexpr int IntroItem = 9;
-
 // The messages are UTF-8, not code page 1250: they may name a character the
 // code page lacks.
 struct TExchangeReport {

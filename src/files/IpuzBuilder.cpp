@@ -32,8 +32,8 @@ public:
             if (!clue.HasLocation)
                 Define(clue);
         CheckWords();
-        r_.PageItems[TitleItem].Text = c_.Title;
-        r_.PageItems[IntroItem].Text = c_.Intro;
+        r_.PageItems[TitleItem - 1].Text = c_.Title;
+        r_.PageItems[IntroItem - 1].Text = c_.Intro;
     }
 
 private:

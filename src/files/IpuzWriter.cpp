@@ -237,8 +237,8 @@ std::string WriteIpuz(const TRindo& r, TExchangeReport& report)
     Json ipuzText = Json::object();
     ipuzText["version"] = ipuz::Version;
     ipuzText["kind"] = Json::array({ipuz::CrosswordKind});
-    ipuzText["title"] = Utf8(r.PageItems[TitleItem].Text);
-    ipuzText["intro"] = Utf8(r.PageItems[IntroItem].Text);
+    ipuzText["title"] = Utf8(r.PageItems[TitleItem - 1].Text);
+    ipuzText["intro"] = Utf8(r.PageItems[IntroItem - 1].Text);
     ipuzText["dimensions"] = {{"width", r.Width}, {"height", r.Height}};
     ipuzText["block"] = ipuz::Block;
     ipuzText["empty"] = 0;

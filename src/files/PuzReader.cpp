@@ -56,8 +56,8 @@ public:
         CheckSums();
         LayCircles();
         LayClues();
-        r_.PageItems[TitleItem].Text = Cp1250(texts_.Title, "the title");
-        r_.PageItems[IntroItem].Text = NewLineToCrLf(Cp1250(texts_.Notes, "the notes"));
+        r_.PageItems[TitleItem - 1].Text = Cp1250(texts_.Title, "the title");
+        r_.PageItems[IntroItem - 1].Text = NewLineToCrLf(Cp1250(texts_.Notes, "the notes"));
     }
 
 private:

@@ -114,8 +114,8 @@ private:
     // Clues in the format's order: by square in reading order, across first.
     void Texts()
     {
-        texts_.Title = Latin1(r_.PageItems[TitleItem].Text, "the title");
-        texts_.Notes = Latin1(CrLfToNewLine(r_.PageItems[IntroItem].Text), "the introduction");
+        texts_.Title = Latin1(r_.PageItems[TitleItem - 1].Text, "the title");
+        texts_.Notes = Latin1(CrLfToNewLine(r_.PageItems[IntroItem - 1].Text), "the introduction");
         for (int y = 0; y < r_.Height; ++y)
             for (int x = 0; x < r_.Width; ++x) {
                 const TNBetu* square = r_.Letter(x, y);

@@ -10,10 +10,6 @@ namespace rindo {
 
 namespace {
 
-// The page items that hold the title and the introduction.
-constexpr int TitleItem = 8;
-constexpr int IntroductionItem = 9;
-
 // The line that starts at pos, without its LF or CR LF; false at the end of the text.
 bool NextLine(const std::string& content, size_t& pos, std::string& line)
 {
@@ -64,13 +60,13 @@ bool WriteTitleFile(const std::string& path, const TTitleLines& lines)
 
 TTitleLines TitleLinesOf(const TRindo& rindo)
 {
-    return {rindo.PageItems[TitleItem].Text, rindo.PageItems[IntroductionItem].Text};
+    return {rindo.PageItems[TitleItem - 1].Text, rindo.PageItems[IntroItem - 1].Text};
 }
 
 void SetTitleLines(TRindo& rindo, const TTitleLines& lines)
 {
-    rindo.PageItems[TitleItem].Text = lines.title;
-    rindo.PageItems[IntroductionItem].Text = lines.introduction;
+    rindo.PageItems[TitleItem - 1].Text = lines.title;
+    rindo.PageItems[IntroItem - 1].Text = lines.introduction;
     rindo.Modified = 1;
 }
 

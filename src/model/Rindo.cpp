@@ -14,7 +14,6 @@ const char* const DefaultFont = "Times New Roman CE";
 constexpr Text PageItemTexts[8] = {Text::RowsInOrder, Text::ColumnsInOrder, Text::Definitions,  Text::Across,
                                    Text::Down,        Text::WordList,       Text::DefaultTitle,
                                    Text::DefaultIntroduction};
-constexpr int TitleItem = 9;
 constexpr int32_t TitleFontSize = 32;
 
 } // namespace

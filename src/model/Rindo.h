@@ -53,6 +53,9 @@ struct TPageItem {
 
 // The default of print page item n (1..10), its text from the language texts.
 TPageItem DefaultPageItem(int n);
+// Page items 9 and 10 hold the puzzle's title and its introduction.
+inline constexpr int TitleItem = 9;
+inline constexpr int IntroItem = 10;
 
 struct TPictureCacheEntry {
     std::string FileName;

@@ -69,8 +69,8 @@ TEST(IpuzImport, ReadsAFileAnotherProgramWrote)
     EXPECT_EQ(r.Letter(3, 1)->DownDefinition, Cp("Betű"));
     EXPECT_EQ(r.Letter(1, 2)->AcrossDefinition, Cp("Vigyáz"));
     EXPECT_EQ(r.Letter(1, 2)->Number, 6);
-    EXPECT_EQ(r.PageItems[TitleItem].Text, Cp("Kis rejtvény"));
-    EXPECT_EQ(r.PageItems[IntroItem].Text, Cp("Két sor\r\nbevezető"));
+    EXPECT_EQ(r.PageItems[TitleItem - 1].Text, Cp("Kis rejtvény"));
+    EXPECT_EQ(r.PageItems[IntroItem - 1].Text, Cp("Két sor\r\nbevezető"));
 }
 
 // A character code page 1250 lacks stops the import and says where it stands.
@@ -166,8 +166,8 @@ TEST(PuzImport, ReadsAFileLaidOutAsTheFormatDescribes)
     EXPECT_EQ(r.Letter(2, 0)->DownDefinition, "Toe");
     EXPECT_EQ(r.Letter(0, 2)->AcrossDefinition, "Bee");
     EXPECT_EQ(r.Letter(0, 2)->Number, 3);
-    EXPECT_EQ(r.PageItems[TitleItem].Text, "Three");
-    EXPECT_EQ(r.PageItems[IntroItem].Text, "Notes");
+    EXPECT_EQ(r.PageItems[TitleItem - 1].Text, "Three");
+    EXPECT_EQ(r.PageItems[IntroItem - 1].Text, "Notes");
 }
 
 TEST(PuzImport, ABadChecksumIsAWarning)

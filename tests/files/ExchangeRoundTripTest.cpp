@@ -83,7 +83,7 @@ void ExpectSameExchangedPuzzle(const TRindo& a, const TRindo& b)
             }
         }
     for (const int item : {TitleItem, IntroItem})
-        EXPECT_EQ(a.PageItems[item].Text, b.PageItems[item].Text);
+        EXPECT_EQ(a.PageItems[item - 1].Text, b.PageItems[item - 1].Text);
 }
 
 class IpuzRoundTrip : public ::testing::TestWithParam<const char*> {};
@@ -129,7 +129,7 @@ std::unique_ptr<TRindo> PlainGeneral()
     auto r = Example("general.kvw");
     r->Letter(4, 2)->AcrossDefinition = Utf8ToCp1250("Ízesítés");
     r->Letter(2, 2)->Circle = 1;
-    r->PageItems[IntroItem].Text = "Notes\r\nin two lines";
+    r->PageItems[IntroItem - 1].Text = "Notes\r\nin two lines";
     r->Renumber(-1, -1);
     return r;
 }
