@@ -8,6 +8,7 @@
 // outcome (complete 1/0), the slots and the deepest fill reached, and the
 // process's peak memory. The lexicons are built once with the project's import
 // tools into $TMPDIR/rindo-bench-fill/ and kept for later runs.
+#include "EmptyLetters.h"
 #include "fill/AutoFillThread.h"
 #include "base/Cp1250.h"
 #include "base/LetterTables.h"
@@ -138,14 +139,7 @@ bool LoadEmptiedExample(TRindo& r, TGDB& gdb)
     r.FileName = (SourceFolder / "examples" / "hungarian.kvw").string();
     if (!LoadFromFile(r))
         return false;
-    for (int y = 0; y < r.Height; ++y)
-        for (int x = 0; x < r.Width; ++x)
-            if (TNBetu* square = r.Letter(x, y)) {
-                square->Letter = ' ';
-                if (square->Letter2 != 0)
-                    square->Letter2 = ' ';
-            }
-    r.Renumber(-1, -1);
+    bench::EmptyLetters(r);
     return true;
 }
 

@@ -10,6 +10,7 @@
 // Counters: the seconds of each seed (s1 .. s5), how many completed, the
 // median and the slowest, and the peak memory of the process during the five
 // runs. StrongStop measures how long the strong fill takes to stop.
+#include "EmptyLetters.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
@@ -93,18 +94,6 @@ std::unique_ptr<TGDB> OpenLexicon(const TCase& c)
     return gdb;
 }
 
-void EmptyLetters(TRindo& r)
-{
-    for (int y = 0; y < r.Height; ++y)
-        for (int x = 0; x < r.Width; ++x)
-            if (TNBetu* square = r.Letter(x, y)) {
-                square->Letter = ' ';
-                if (square->Letter2 != 0)
-                    square->Letter2 = ' ';
-            }
-    r.Renumber(-1, -1);
-}
-
 bool LoadPuzzle(const TCase& c, TRindo& r, TGDB& gdb)
 {
     fs::path file = fs::path(RINDO_SOURCE_DIR) / "examples" / "hungarian.kvw";
@@ -120,7 +109,7 @@ bool LoadPuzzle(const TCase& c, TRindo& r, TGDB& gdb)
     if (!LoadFromFile(r))
         return false;
     if (!c.grid)
-        EmptyLetters(r);
+        bench::EmptyLetters(r);
     for (int y = 0; y < r.Height; ++y)
         for (int x = 0; x < r.Width; ++x)
             if (const TNBetu* square = r.Letter(x, y); square && square->AcrossStart) {
