@@ -28,17 +28,30 @@ def session(desktop, act=None):
     return shown
 
 
+def drag(desktop, x, y, dx, dy):
+    """Presses on (x, y), moves by (dx, dy) in steps and lets go."""
+    steps = []
+    for i in range(1, 5):
+        steps += ["mousemove", str(x + dx * i // 4), str(y + dy * i // 4), "sleep", "0.15"]
+    desktop.tool("xdotool", "mousemove", str(x), str(y), "sleep", "0.2", "mousedown", "1", "sleep", "0.2",
+                 *steps, "mouseup", "1")
+
+
 def move_both(desktop, main, palette):
-    """Drags both windows by their title bars, as the user does."""
+    """Drags both windows by their title bars, as the user does. On a busy
+    machine the window manager may miss a drag; it is tried again then."""
     for window, dx, dy in ((palette, -150, 150), (main, 90, 70)):
         before = desktop.settled_frame(window)
         left, top, width, _ = before
-        x, y = left + width // 2, top + 8
-        desktop.tool("xdotool", "mousemove", str(x), str(y), "mousedown", "1",
-                     "mousemove", str(x + dx // 2), str(y + dy // 2), "sleep", "0.2",
-                     "mousemove", str(x + dx), str(y + dy), "sleep", "0.2", "mouseup", "1")
-        # On a busy machine the window manager may take a while to follow.
-        desktop.wait_for(lambda: desktop.frame(window) != before, "the drag to move the window")
+        for _ in range(3):
+            drag(desktop, left + width // 2, top + 8, dx, dy)
+            try:
+                desktop.wait_for(lambda: desktop.frame(window) != before, "the drag to move the window", timeout=5.0)
+                break
+            except AssertionError:
+                continue
+        else:
+            raise AssertionError(f"three drags did not move window {window}")
 
 
 def settings_file(desktop):
