@@ -10,7 +10,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 

@@ -4,7 +4,6 @@
 #   tools/soak.sh [ACTIONS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target test_editor
 export RINDO_SOAK_ACTIONS=${1:-100000}
