@@ -7,6 +7,7 @@
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
 #include "lexicon/GDB.h"
+#include "BuildPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,14 +29,14 @@ inline std::unique_ptr<TGDB> OpenEnglishLexicon()
     namespace fs = std::filesystem;
     const TFolders folders = FoldersFor(EnglishDataFolder());
     fs::create_directories(folders.Data);
-    fs::copy_file(RINDO_DATA_DIR "/languages/en/KVINDO3.LNG", folders.LanguageFile,
+    fs::copy_file(buildpaths::DataDir() + "/languages/en/KVINDO3.LNG", folders.LanguageFile,
                   fs::copy_options::overwrite_existing);
     TLanguage language;
     if (!LoadLanguageFile(folders.LanguageFile, language))
         return nullptr;
     ApplyLanguage(language);
-    const std::string build = std::string("'") + RINDO_SOURCE_DIR + "/tools/build-lexicon.sh' --english '" +
-                              RINDO_CLI + "' '" + folders.Data + "'";
+    const std::string build = std::string("'") + buildpaths::SourceDir() + "/tools/build-lexicon.sh' --english '" +
+                              buildpaths::CliProgram() + "' '" + folders.Data + "'";
     if (std::system(build.c_str()) != 0)
         return nullptr;
     auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);

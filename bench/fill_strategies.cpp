@@ -18,6 +18,7 @@
 #include "fill/AutoFillThread.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,17 +74,17 @@ std::unique_ptr<TGDB> OpenLexicon(const TCase& c)
 {
     const TFolders folders = FoldersFor((DataRoot() / c.folder).string() + "/");
     fs::create_directories(folders.Data);
-    fs::copy_file(fs::path(RINDO_DATA_DIR) / "languages" / c.language / "KVINDO3.LNG", folders.LanguageFile,
+    fs::copy_file(fs::path(buildpaths::DataDir()) / "languages" / c.language / "KVINDO3.LNG", folders.LanguageFile,
                   fs::copy_options::overwrite_existing);
     TLanguage language;
     if (!LoadLanguageFile(folders.LanguageFile, language))
         return nullptr;
     ApplyLanguage(language);
-    const fs::path tools = fs::path(RINDO_SOURCE_DIR) / "tools";
+    const fs::path tools = fs::path(buildpaths::SourceDir()) / "tools";
     const std::string build =
-        c.wordList ? Quoted(tools / "build-wordlist-lexicon.sh") + " '" RINDO_CLI "' '" + c.wordList + "' " +
+        c.wordList ? Quoted(tools / "build-wordlist-lexicon.sh") + " '" + buildpaths::CliProgram() + "' '" + c.wordList + "' " +
                          Quoted(folders.Data)
-                   : Quoted(tools / "build-lexicon.sh") + " '" RINDO_CLI "' " + Quoted(folders.Data);
+                   : Quoted(tools / "build-lexicon.sh") + " '" + buildpaths::CliProgram() + "' " + Quoted(folders.Data);
     if (!Run(build))
         return nullptr;
     auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
@@ -96,11 +97,11 @@ std::unique_ptr<TGDB> OpenLexicon(const TCase& c)
 
 bool LoadPuzzle(const TCase& c, TRindo& r, TGDB& gdb)
 {
-    fs::path file = fs::path(RINDO_SOURCE_DIR) / "examples" / "hungarian.kvw";
+    fs::path file = fs::path(buildpaths::SourceDir()) / "examples" / "hungarian.kvw";
     if (c.grid) {
         file = DataRoot() / (std::string(c.grid) + ".kvw");
-        const fs::path text = fs::path(RINDO_SOURCE_DIR) / "bench" / "grids" / (std::string(c.grid) + ".txt");
-        if (!fs::exists(file) && !Run("'" RINDO_CLI "' new --grid " + Quoted(text) + " -o " + Quoted(file)))
+        const fs::path text = fs::path(buildpaths::SourceDir()) / "bench" / "grids" / (std::string(c.grid) + ".txt");
+        if (!fs::exists(file) && !Run("'" + buildpaths::CliProgram() + "' new --grid " + Quoted(text) + " -o " + Quoted(file)))
             return false;
     }
     r.Lexicon = &gdb;

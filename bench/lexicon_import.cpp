@@ -8,6 +8,7 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconOperations.h"
 #include "lexicon/LexiconProgress.h"
+#include "BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ std::string WordList()
     if (std::filesystem::exists(list))
         return list;
     std::filesystem::create_directories(Folder());
-    const std::string command = "python3 '" RINDO_SOURCE_DIR "/tools/thesaurus-to-import.py' '" +
+    const std::string command = "python3 '" + buildpaths::SourceDir() + "/tools/thesaurus-to-import.py' '" +
                                 std::string(Thesaurus) + "' '" + list + "' > /dev/null";
     return std::filesystem::exists(Thesaurus) && std::system(command.c_str()) == 0 ? list : std::string();
 }

@@ -9,6 +9,7 @@
 #include "model/Rindo.h"
 #include "render/Renderer.h"
 #include "QtBenchmarkMain.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -95,7 +96,7 @@ void CliPrintToPdf(benchmark::State& state)
         state.SkipWithError("cannot write the puzzle");
         return;
     }
-    const std::string command = std::string(RINDO_CLI) + " print '" + puzzle + "' -o '" + pdf + "'";
+    const std::string command = buildpaths::CliProgram() + " print '" + puzzle + "' -o '" + pdf + "'";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("rindo-cli print failed");

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Checks the layer rule of the source, builds everything and runs the whole
-# test suite, builds the editor the way tools/run.sh does, then everything but
-# the editor again under AddressSanitizer with UndefinedBehaviorSanitizer, and
-# under ThreadSanitizer; last every fuzz target for 20 seconds.
+# Checks that every command the scripts start comes from a package that
+# tools/install-deps.sh installs, and the layer rule of the source; builds
+# everything and runs the whole test suite, builds the editor the way
+# tools/run.sh does, then everything but the editor again under
+# AddressSanitizer with UndefinedBehaviorSanitizer, and under ThreadSanitizer;
+# last every fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The command check needs python3: a machine without it gets the packages first.
+command -v python3 >/dev/null 2>&1 || ./tools/install-deps.sh
+python3 tools/check-commands.py .
 ./tools/install-deps.sh
 python3 tools/check-layers.py .
 jobs=$(nproc)

@@ -2,6 +2,7 @@
 #include "base/LanguageFile.h"
 #include "base/LanguageSource.h"
 #include "base/LanguageTexts.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class ShippedLanguage : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        const std::string path = std::string(RINDO_SOURCE_DIR) + "/lang/" + GetParam() + ".txt";
+        const std::string path = buildpaths::SourceDir() + "/lang/" + GetParam() + ".txt";
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         std::ostringstream s;
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::Values("hu", "en
 
 TEST(ShippedHungarian, LettersConvertTheWholeAlphabet)
 {
-    std::ifstream in(std::string(RINDO_SOURCE_DIR) + "/lang/hu.txt", std::ios::binary);
+    std::ifstream in(buildpaths::SourceDir() + "/lang/hu.txt", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     TLanguage hu;

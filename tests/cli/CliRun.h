@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include "BuildPaths.h"
 
 struct CliRun {
     int Status = -1;
@@ -22,7 +23,7 @@ inline CliRun Cli(const QStringList& args, const QString& dataFolder = {})
         env.insert("RINDO_DATA", dataFolder);
         p.setProcessEnvironment(env);
     }
-    p.start(RINDO_CLI, args);
+    p.start(QString::fromStdString(buildpaths::CliProgram()), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};

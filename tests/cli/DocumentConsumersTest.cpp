@@ -5,6 +5,7 @@
 
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,8 +15,8 @@
 
 namespace {
 
-const QString General = QString(RINDO_SOURCE_DIR) + "/examples/general.kvw";
-const QString Hungarian = QString(RINDO_SOURCE_DIR) + "/examples/hungarian.kvw";
+const QString General = QString::fromStdString(buildpaths::SourceDir()) + "/examples/general.kvw";
+const QString Hungarian = QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw";
 
 // Runs a program to its end; its standard output, or nothing after a failure.
 QByteArray RunTool(const QString& program, const QStringList& args, int timeoutMs = 120000)

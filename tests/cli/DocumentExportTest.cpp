@@ -2,6 +2,7 @@
 #include "CliRun.h"
 
 #include "base/Cp1250.h"
+#include "BuildPaths.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString General = QString(RINDO_SOURCE_DIR) + "/examples/general.kvw";
+const QString General = QString::fromStdString(buildpaths::SourceDir()) + "/examples/general.kvw";
 
 std::string ReadAll(const QString& path)
 {

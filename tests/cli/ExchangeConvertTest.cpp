@@ -1,5 +1,6 @@
 // rindo-cli convert between our files, ipuz and .puz, chosen by extension.
 #include "CliRun.h"
+#include "BuildPaths.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString Examples = QString(RINDO_SOURCE_DIR) + "/examples/";
+const QString Examples = QString::fromStdString(buildpaths::SourceDir()) + "/examples/";
 
 QByteArray Contents(const QString& path)
 {

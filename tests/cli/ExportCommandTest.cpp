@@ -1,5 +1,6 @@
 // rindo-cli export, run as a separate program; the pictures are read back by ImageMagick.
 #include "CliRun.h"
+#include "BuildPaths.h"
 
 #include <QTemporaryDir>
 
@@ -37,7 +38,7 @@ std::string PictureSize(const QString& path)
     return out;
 }
 
-const QString Example = QString(RINDO_SOURCE_DIR) + "/examples/hungarian.kvw";
+const QString Example = QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw";
 
 TEST(ExportCommand, WritesEveryFormatAtTheRequestedSize)
 {

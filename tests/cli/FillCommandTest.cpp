@@ -4,6 +4,7 @@
 #include "base/Cp1250.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ class FillCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QString(RINDO_DATA_DIR) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(buildpaths::DataDir()) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
         ASSERT_EQ(Cli({"lexicon", "create", "Betűk"}).status, 0);
         // Every three-letter word of A and B, the B words without a definition.
         QFile words(dir_.filePath("words.txt"));

@@ -1,5 +1,6 @@
 // rindo-cli lexicon: the lexicons of a data folder kept from the command line.
 #include "CliRun.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ class LexiconCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QString(RINDO_DATA_DIR) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(buildpaths::DataDir()) + "/KVINDO3.LNG", dir_.filePath("KVINDO3.LNG")));
     }
     CliTextRun Cli(QStringList args)
     {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ QByteArray FileBytes(const QString& path)
 
 TEST(LngCommand, BuildInstallsTheDefaultAndEveryLanguage)
 {
-    const QString data = RINDO_DATA_DIR;
+    const QString data = QString::fromStdString(buildpaths::DataDir());
     rindo::TLanguage hu, en;
     ASSERT_TRUE(rindo::LoadLanguageFile((data + "/KVINDO3.LNG").toStdString(), hu));
     ASSERT_TRUE(rindo::LoadLanguageFile((data + "/languages/en/KVINDO3.LNG").toStdString(), en));
@@ -35,7 +36,7 @@ TEST(LngCommand, DumpCompilesBackToTheSameFile)
 {
     QTemporaryDir dir;
     const QString first = dir.filePath("first.lng");
-    const QString source = QString(RINDO_SOURCE_DIR) + "/lang/hu.txt";
+    const QString source = QString::fromStdString(buildpaths::SourceDir()) + "/lang/hu.txt";
     ASSERT_EQ(Cli({"lng", "compile", source, first}).Status, 0);
 
     const CliRun dump = Cli({"lng", "dump", first});

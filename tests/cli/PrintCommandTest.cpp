@@ -5,6 +5,7 @@
 #include "base/Cp1250.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <QTemporaryDir>
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
-        puzzle.FileName = std::string(RINDO_SOURCE_DIR) + "/examples/hungarian.kvw";
+        puzzle.FileName = buildpaths::SourceDir() + "/examples/hungarian.kvw";
         ASSERT_TRUE(LoadFromFile(puzzle));
         // Its words are defined in clue squares; this one is numbered as well.
         puzzle.Letter(1, 2)->AcrossDefinition = Utf8ToCp1250("Gyümölcsös épület");
@@ -66,7 +67,7 @@ protected:
     std::string Path(const char* name) const { return temp.filePath(name).toStdString(); }
     CliRun Print(const QStringList& more) const
     {
-        return Cli(QStringList{"print", QString::fromStdString(file)} + more, QString(RINDO_DATA_DIR));
+        return Cli(QStringList{"print", QString::fromStdString(file)} + more, QString::fromStdString(buildpaths::DataDir()));
     }
 
     QTemporaryDir temp;
@@ -163,7 +164,7 @@ TEST_F(PrintCommand, RefusesWithOneLineAndWritesNothing)
         EXPECT_NE(run.Err.toStdString().find(c.says), std::string::npos) << run.Err.toStdString();
     }
     // A puzzle with nothing placed.
-    const CliRun run = Cli({"print", QString(RINDO_SOURCE_DIR) + "/examples/hungarian.kvw", "-o",
+    const CliRun run = Cli({"print", QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw", "-o",
                             QString::fromStdString(pdf)});
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.toStdString().find("no object"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include "editor/ArrowStyleEditor.h"
 #include "render/DrawingLimits.h"
+#include "BuildPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +24,7 @@ protected:
         StartWith({});
     }
     ArrowStyleEditor& styleEditor() { return *editor->arrowStyleEditor; }
-    std::string Source(const std::string& path) const { return std::string(RINDO_SOURCE_DIR) + "/" + path; }
+    std::string Source(const std::string& path) const { return buildpaths::SourceDir() + "/" + path; }
     QImage Preview() { return styleEditor().image->pixmap().toImage(); }
 };
 

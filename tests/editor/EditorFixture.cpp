@@ -5,6 +5,7 @@
 #include "base/LanguageTexts.h"
 #include "editor/NewPuzzleDialog.h"
 #include "qt/QtText.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ private:
 const TLanguage& Hungarian()
 {
     static const TLanguage language = [] {
-        std::ifstream in(RINDO_SOURCE_DIR "/lang/hu.txt", std::ios::binary);
+        std::ifstream in(buildpaths::SourceDir() + "/lang/hu.txt", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         TLanguage parsed;

@@ -5,6 +5,7 @@
 #include "base/LanguageSource.h"
 #include "editor/QtDialogs.h"
 #include "qt/QtText.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ namespace {
 const TLanguage& English()
 {
     static const TLanguage language = [] {
-        std::ifstream in(RINDO_SOURCE_DIR "/lang/en.txt", std::ios::binary);
+        std::ifstream in(buildpaths::SourceDir() + "/lang/en.txt", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         TLanguage parsed;

@@ -11,6 +11,7 @@
 #include "lexicon/LexiconWeights.h"
 #include "lexicon/WordIndexImage.h"
 #include "qt/QtText.h"
+#include "BuildPaths.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -267,7 +268,7 @@ TEST_F(LexiconDialogTest, LettersPatternsSearchLikeTheirTextForm)
 TEST_F(LexiconDialogTest, WeightsComeFromTheShippedPresetsAndTheGridKeepsThemInRange)
 {
     for (int n = 1; n <= 5; ++n)
-        std::filesystem::copy_file(RINDO_DATA_DIR "/Style/" + std::to_string(n) + ".kvb",
+        std::filesystem::copy_file(buildpaths::DataDir() + "/Style/" + std::to_string(n) + ".kvb",
                                    gdb().StyleFolder() + std::to_string(n) + ".kvb");
     ASSERT_TRUE(gdb().CreateLexicon(1, Cp("Magyar szinonimák")));
     dialog().refreshLexiconList();

@@ -6,6 +6,7 @@
 #include "editor/SettingsDialog.h"
 #include "model/Edit.h"
 #include "qt/QtText.h"
+#include "BuildPaths.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,7 +32,7 @@ protected:
         styles = TempFile("Style") + "/";
         fs::create_directories(styles);
         for (const char* name : {"Alap.KST", "Vastag.KST", "Vekony.KST"})
-            fs::copy_file(std::string(RINDO_SOURCE_DIR) + "/styles/" + name, styles + name);
+            fs::copy_file(buildpaths::SourceDir() + "/styles/" + name, styles + name);
         dialog().styleFolder = styles;
         rindo().StyleName = "Alap";
     }

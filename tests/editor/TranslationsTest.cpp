@@ -5,6 +5,7 @@
 #include "editor/StartupOptions.h"
 #include "editor/Translations.h"
 #include "qt/QtText.h"
+#include "BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,7 @@
 namespace rindo::test {
 namespace {
 
-const QString OurTranslations = QStringLiteral(RINDO_DATA_DIR "/translations");
+const QString OurTranslations = QString::fromStdString(buildpaths::DataDir() + "/translations");
 
 // Installed translators are children of the application; each test removes its own.
 class TranslationsTest : public ::testing::Test {
@@ -71,7 +72,7 @@ TEST_F(TranslationsTest, EnglishOrALanguageWithoutTranslationsStaysEnglishWithou
 
 TEST_F(TranslationsTest, EveryLinguistSourceIsCompiledIntoTheDataFolder)
 {
-    const QDir sources(QStringLiteral(RINDO_SOURCE_DIR "/lang/qt"));
+    const QDir sources(QString::fromStdString(buildpaths::SourceDir() + "/lang/qt"));
     const QStringList ts = sources.entryList({QStringLiteral("*.ts")}, QDir::Files);
     ASSERT_FALSE(ts.isEmpty());
     for (const QString& file : ts) {

@@ -15,6 +15,7 @@
 #include "editor/PrintWindow.h"
 #include "editor/SettingsDialog.h"
 #include "editor/WordSearchWindow.h"
+#include "BuildPaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +39,7 @@ namespace {
 
 TLanguage EnglishLanguage()
 {
-    std::ifstream in(RINDO_SOURCE_DIR "/lang/en.txt", std::ios::binary);
+    std::ifstream in(buildpaths::SourceDir() + "/lang/en.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     TLanguage parsed;

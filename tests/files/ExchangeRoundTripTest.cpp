@@ -9,6 +9,7 @@
 #include "files/PuzFile.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ std::unique_ptr<TRindo> Example(const std::string& name)
 {
     auto r = std::make_unique<TRindo>();
     r->NewPuzzle(10, 10);
-    r->FileName = std::string(RINDO_SOURCE_DIR) + "/examples/" + name;
+    r->FileName = buildpaths::SourceDir() + "/examples/" + name;
     EXPECT_TRUE(LoadFromFile(*r)) << name;
     r->Renumber(-1, -1);
     return r;

@@ -3,6 +3,7 @@
 // made it.
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(SamplePuzzlesTest, PicturesAreStoredRelativeToThePuzzle)
     int pictures = 0;
     for (const char* name : {"hungarian.kvw", "italian.kvw", "general.kvw"}) {
         const fs::path copy = folder / name;
-        fs::copy_file(fs::path(RINDO_SOURCE_DIR) / "examples" / name, copy);
+        fs::copy_file(fs::path(buildpaths::SourceDir()) / "examples" / name, copy);
         TRindo r;
         r.FileName = copy.string();
         ASSERT_TRUE(LoadFromFile(r)) << name;

@@ -2,6 +2,7 @@
 
 #include "lexicon/HeadwordSearch.h"
 #include "lexicon/ResultItem.h"
+#include "BuildPaths.h"
 
 #include <gmock/gmock.h>
 
@@ -192,7 +193,7 @@ TEST_F(HeadwordSearchTest, DamagedIndexFilesAreSearchedSafely)
 // counts; 256 letters read one past them without a sanitizer report.
 TEST_F(HeadwordSearchTest, PatternsLongerThanAnyWordFindNothing)
 {
-    std::ifstream in(RINDO_SOURCE_DIR "/tests/lexicon/fixtures/anagram-257-letters.txt", std::ios::binary);
+    std::ifstream in(buildpaths::SourceDir() + "/tests/lexicon/fixtures/anagram-257-letters.txt", std::ios::binary);
     const std::string fuzzed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_EQ(fuzzed.size(), 257u);
     for (const std::string& pattern : {fuzzed, std::string(256, 'A'), std::string(256, 'A') + "*"})

@@ -3,6 +3,7 @@
 #include "render/ArrowStyle.h"
 #include "render/DrawingLimits.h"
 #include "RecordingCanvas.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ const TArrowStyleFrame Frame100{100, 0, 0, 1, 10, 30};
 
 std::string Fixture(const std::string& name)
 {
-    std::ifstream in(std::string(RINDO_SOURCE_DIR) + "/tests/render/fixtures/" + name, std::ios::binary);
+    std::ifstream in(buildpaths::SourceDir() + "/tests/render/fixtures/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

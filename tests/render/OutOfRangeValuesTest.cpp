@@ -6,6 +6,7 @@
 #include "files/PuzzleFile.h"
 #include "render/DrawingLimits.h"
 #include "render/WmfCanvas.h"
+#include "BuildPaths.h"
 
 #include <limits>
 
@@ -24,7 +25,7 @@ protected:
     // Loads tests/render/fixtures/<name> with every value it holds.
     void Load(const std::string& name)
     {
-        rindo.FileName = std::string(RINDO_SOURCE_DIR) + "/tests/render/fixtures/" + name;
+        rindo.FileName = buildpaths::SourceDir() + "/tests/render/fixtures/" + name;
         ASSERT_TRUE(LoadFromFile(rindo)) << name;
         rindo.ApplyViewButton(0);
         renderer.SetCellSize(S);
