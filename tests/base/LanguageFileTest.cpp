@@ -100,7 +100,7 @@ TEST_F(LanguageFile, HeaderMustNameTheFileWithinItsFortyBytes)
         bool valid;
     };
     const Case cases[] = {
-        {"after other bytes", std::string("\x01\xFFver 3\r\n", 8) + id + std::string("\x1A\0\0\0\0", 5), true},
+        {"after other bytes", std::string("\x01\xFFver 3\r\n", 8).append(id).append("\x1A\0\0\0\0", 5), true},
         {"at the very end", std::string(13, '*') + id, true},
         {"cut by the end of the header", std::string(14, '*') + id.substr(0, 26), false},
         {"missing", std::string(40, ' '), false},

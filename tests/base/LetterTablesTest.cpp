@@ -74,8 +74,8 @@ TEST(LetterTables, AccentPartnersComeFromBothSides)
 TEST(LetterTables, LetterStringsAreCutTo200)
 {
     TLetterStrings s;
-    s.LowerLetters = std::string(249, 'a') + "z";
-    s.UpperLetters = std::string(249, 'A') + "Z";
+    s.LowerLetters = std::string(249, 'a').append("z");
+    s.UpperLetters = std::string(249, 'A').append("Z");
     SetLetterStrings(s);
     EXPECT_EQ(LetterStrings().LowerLetters.size(), 200u);
     EXPECT_EQ(LetterStrings().UpperLetters.size(), 200u);

@@ -121,18 +121,18 @@ TEST(WildcardMatch, AnagramsWithStarsAreExactOnLongWords)
         wide += "?*";
     EXPECT_FALSE(Matches(wide + "B", word, true));
     EXPECT_TRUE(Matches(wide + "A", word, true));
-    EXPECT_TRUE(Matches(std::string(100, 'A') + "*", word, true));
-    EXPECT_FALSE(Matches(std::string(100, 'A') + "*B", word, true));
-    EXPECT_TRUE(Matches(std::string(100, '?') + "[AB]*", word, true));
+    EXPECT_TRUE(Matches(std::string(100, 'A').append("*"), word, true));
+    EXPECT_FALSE(Matches(std::string(100, 'A').append("*B"), word, true));
+    EXPECT_TRUE(Matches(std::string(100, '?').append("[AB]*"), word, true));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(WildcardMatch, LongPatternsStayCheap)
 {
     // Long star runs cost nothing extra.
-    EXPECT_TRUE(Matches(std::string(100000, '*') + "A", "BA"));
-    EXPECT_FALSE(Matches(std::string(100000, '*') + "A", "AB"));
+    EXPECT_TRUE(Matches(std::string(100000, '*').append("A"), "BA"));
+    EXPECT_FALSE(Matches(std::string(100000, '*').append("A"), "AB"));
     // Anagrams are decided exactly, however many letters repeat.
-    EXPECT_TRUE(Matches(std::string(200, 'A') + "B", "B" + std::string(200, 'A'), true));
-    EXPECT_FALSE(Matches(std::string(200, 'A') + "B", std::string(200, 'A') + "C", true));
+    EXPECT_TRUE(Matches(std::string(200, 'A').append("B"), "B" + std::string(200, 'A'), true));
+    EXPECT_FALSE(Matches(std::string(200, 'A').append("B"), std::string(200, 'A').append("C"), true));
 }
