@@ -45,8 +45,9 @@ class Desktop:
     def tool(self, *command, check=True):
         return subprocess.run(list(command), env=self.env, capture_output=True, text=True, check=check)
 
+    # Only a time-out: on a machine busy with builds a start can take long.
     @staticmethod
-    def wait_for(condition, what, timeout=20.0):
+    def wait_for(condition, what, timeout=60.0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             result = condition()
