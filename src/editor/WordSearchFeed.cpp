@@ -69,6 +69,12 @@ void WordSearchFeed::dropUntilNextStart()
     pending_.finished.reset();
 }
 
+bool WordSearchFeed::delivered() const
+{
+    std::lock_guard lock(mutex_);
+    return !posted_;
+}
+
 void WordSearchFeed::deliver()
 {
     TPending batch;

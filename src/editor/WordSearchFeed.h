@@ -41,6 +41,8 @@ public:
     void dropUntilNextStart();
     // Hands over what has arrived; also run by the posted call.
     void deliver();
+    // Everything the worker handed over has reached the window.
+    bool delivered() const;
 
 signals:
     void started(const QString& status);
@@ -59,7 +61,7 @@ private:
     void postLocked(bool urgent);
 
     WordSearchResults& results_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     TPending pending_;
     bool posted_ = false;
     bool waiting_ = false; // the posted delivery waits for the merge interval

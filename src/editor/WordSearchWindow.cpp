@@ -209,6 +209,11 @@ void WordSearchWindow::requestSearch()
     thread_->RequestSearch(pattern);
 }
 
+bool WordSearchWindow::searchSettled() const
+{
+    return !searching_ && thread_->Idle() && feed_->delivered();
+}
+
 void WordSearchWindow::searchNow()
 {
     requestSearch();

@@ -56,6 +56,8 @@ public:
     void placeWord();
     void openSettings();
     bool searching() const { return searching_; }
+    // No search runs, waits to begin or has results on the way to the list.
+    bool searchSettled() const;
     WordSearchResults& results() { return *results_; }
 
     QLabel *patternLabel, *statusLabel;

@@ -59,6 +59,12 @@ void TAutoSearchThread::RequestSearch(const std::string& pattern)
     changed_.notify_all();
 }
 
+bool TAutoSearchThread::Idle() const
+{
+    std::lock_guard lock(mutex_);
+    return !busy_ && !startRequested_;
+}
+
 void TAutoSearchThread::AutomataSearchStop()
 {
     RequestSearch({});

@@ -54,6 +54,8 @@ public:
     // their index files may change. Not to be called from a listener call.
     void AutomataSearchStop();
     bool Busy() const { return busy_; }
+    // Neither searching nor holding a search not yet begun.
+    bool Idle() const;
 
 private:
     void Loop();
@@ -66,7 +68,7 @@ private:
     std::atomic<bool> busy_{false};
     std::atomic<bool> stopRequested_{false};
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool startRequested_ = false;
     bool quit_ = false;

@@ -41,11 +41,11 @@ protected:
     WordSearchWindow& window() { return *editor->wordSearch; }
     template <class T> T* Control(const char* name) { return window().findChild<T*>(name); }
 
-    // The words of the list once the search for the current pattern is over.
+    // The words of the list once the search for the current pattern is over
+    // and its last results have arrived.
     QStringList Words()
     {
-        EXPECT_TRUE(WaitFor([this] { return !window().searching() && !Control<QToolButton>("SBStop")->isEnabled(); }));
-        QTest::qWait(20); // the last batch
+        EXPECT_TRUE(WaitFor([this] { return window().searchSettled() && !Control<QToolButton>("SBStop")->isEnabled(); }));
         QStringList words;
         QAbstractItemModel& model = *Control<QListView>("LBTalalat")->model();
         for (int row = 0; row < model.rowCount(); ++row)
