@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Checks every #include under src/ against the layer table of docs/architecture.md.
+"""Checks every #include under src/ against the layer and room tables of docs/architecture.md.
 
 A file in src/<folder>/ may include headers of its own folder and of the
 folders its layer row allows; a layer marked "no" in the Qt column may not
-include Qt. Prints each violation and exits 1 when there is one.
+include Qt. Inside the editor, a file in src/editor/<room>/ (or, for the
+room whose folder is src/editor/ itself, directly in it) may include of the
+editor only its own room and the rooms its room row allows; "every room"
+allows them all. Prints each violation and exits 1 when there is one.
 
   check-layers.py ROOT              check the tree at ROOT
-  check-layers.py --self-test ROOT  show that a planted upward include and a
-                                    planted Qt include are refused
+  check-layers.py --self-test ROOT  show that a planted upward include, a
+                                    planted Qt include and a planted include
+                                    from one window's room into another's
+                                    are refused
 """
 import pathlib
 import re
@@ -18,6 +23,8 @@ import tempfile
 ROW = re.compile(r"^\|\s*(\w+)\s*\|\s*`src/(\w+)/`\s*\|([^|]*)\|\s*(\w+)\s*\|")
 OWN_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q[^>]*)>")
+ROOM_ROW = re.compile(r"^\|\s*(\w+)\s*\|\s*`src/editor/(\w*)/?`\s*\|([^|]*)\|\s*$")
+EVERY_ROOM = "every room"
 
 
 def read_layers(root):
@@ -32,11 +39,49 @@ def read_layers(root):
     return layers
 
 
+def read_rooms(root):
+    """room folder ("" for src/editor/ itself) -> allowed room folders"""
+    rows = {}
+    for line in (root / "docs" / "architecture.md").read_text(encoding="utf-8").splitlines():
+        match = ROOM_ROW.match(line)
+        if match:
+            _, folder, allowed = match.groups()
+            rows[folder] = allowed.strip()
+    names = {row: {name.strip(" `") for name in allowed.split(",")} - {"", "—", "-"} for row, allowed in rows.items()}
+    return {folder: set(rows) if allowed == EVERY_ROOM else names[folder] for folder, allowed in rows.items()}
+
+
+def room_violations(root, rooms):
+    editor = root / "src" / "editor"
+    for path in sorted(editor.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(root)
+        room = "" if path.parent == editor else path.relative_to(editor).parts[0]
+        if room not in rooms:
+            yield f"{relative}: folder src/editor/{room}/ has no row in the room table"
+            continue
+        allowed = rooms[room] | {room}
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            own = OWN_INCLUDE.match(line)
+            parts = own.group(1).split("/") if own else []
+            if parts[:1] != ["editor"]:
+                continue
+            target = parts[1] if len(parts) > 2 else ""
+            if target not in allowed:
+                yield f"{relative}:{number}: includes \"{own.group(1)}\"; src/editor/{room}/ may include only the rooms {sorted(allowed)}"
+
+
 def violations(root):
     layers = read_layers(root)
     if not layers:
         yield "docs/architecture.md: no layer table found"
         return
+    rooms = read_rooms(root)
+    if not rooms:
+        yield "docs/architecture.md: no room table found"
+        return
+    yield from room_violations(root, rooms)
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
@@ -74,7 +119,7 @@ def self_test(root):
         if check(tree) != 0:
             print("self-test: a clean tree was refused")
             return 1
-        (tree / "src" / "model" / "Upward.h").write_text('#include "editor/MainWindow.h"\n')
+        (tree / "src" / "model" / "Upward.h").write_text('#include "editor/grid/MainWindow.h"\n')
         (tree / "src" / "base" / "WithQt.h").write_text("#include <QString>\n")
         found = list(violations(tree))
         print("\n".join(found))
