@@ -47,8 +47,12 @@ def read_rooms(root):
         if match:
             _, folder, allowed = match.groups()
             rows[folder] = allowed.strip()
-    names = {row: {name.strip(" `") for name in allowed.split(",")} - {"", "—", "-"} for row, allowed in rows.items()}
-    return {folder: set(rows) if allowed == EVERY_ROOM else names[folder] for folder, allowed in rows.items()}
+    def names(allowed):
+        if allowed == EVERY_ROOM:
+            return set(rows)
+        return {name.strip(" `") for name in allowed.split(",")} - {"", "—", "-"}
+
+    return {folder: names(allowed) for folder, allowed in rows.items()}
 
 
 def room_violations(root, rooms):
@@ -113,22 +117,32 @@ def self_test(root):
         tree = pathlib.Path(scratch)
         (tree / "docs").mkdir()
         shutil.copy(root / "docs" / "architecture.md", tree / "docs")
-        (tree / "src" / "model").mkdir(parents=True)
-        (tree / "src" / "base").mkdir(parents=True)
+        for folder in ("model", "base", "editor/fill", "editor/palette"):
+            (tree / "src" / folder).mkdir(parents=True)
         (tree / "src" / "model" / "Clean.h").write_text('#include "base/Cp1250.h"\n#include "model/Rindo.h"\n')
+        # A window sees the shared state and widgets; the palette opens windows.
+        (tree / "src" / "editor" / "fill" / "Clean.h").write_text(
+            '#include "editor/fill/FillDialog.h"\n#include "editor/state/EditorState.h"\n'
+            '#include "editor/widgets/Dialogs.h"\n#include "fill/AutoFillThread.h"\n#include <QDialog>\n')
+        (tree / "src" / "editor" / "palette" / "Opens.h").write_text('#include "editor/fill/FillDialog.h"\n')
         if check(tree) != 0:
             print("self-test: a clean tree was refused")
             return 1
-        (tree / "src" / "model" / "Upward.h").write_text('#include "editor/grid/MainWindow.h"\n')
-        (tree / "src" / "base" / "WithQt.h").write_text("#include <QString>\n")
+        planted = {
+            "Upward.h": (tree / "src" / "model", '#include "editor/grid/MainWindow.h"\n'),
+            "WithQt.h": (tree / "src" / "base", "#include <QString>\n"),
+            "CrossWindow.h": (tree / "src" / "editor" / "fill", '#include "editor/print/PrintWindow.h"\n'),
+        }
+        for name, (folder, text) in planted.items():
+            (folder / name).write_text(text)
         found = list(violations(tree))
         print("\n".join(found))
-        if len(found) != 2 or "Upward.h" not in found[0] + found[1] or "WithQt.h" not in found[0] + found[1]:
-            print("self-test: the planted includes were not both refused")
+        refused = {name for name in planted if any(name in violation for violation in found)}
+        if len(found) != len(planted) or refused != set(planted):
+            print("self-test: the planted includes were not all refused")
             return 1
-    print("self-test: planted upward and Qt includes refused, clean tree accepted")
+    print("self-test: planted upward, Qt and cross-window includes refused, clean tree accepted")
     return 0
-
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]

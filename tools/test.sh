@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the layer rule of the source, builds everything and runs the whole
-# test suite, builds the editor the way tools/run.sh does, then everything but
-# the editor again under AddressSanitizer with UndefinedBehaviorSanitizer, and
-# under ThreadSanitizer; last every fuzz target for 20 seconds.
+# Checks the layer and room rules of the source, builds everything and runs
+# the whole test suite, builds the editor the way tools/run.sh does, then
+# everything but the editor again under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer; last every fuzz target
+# for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh

@@ -80,6 +80,26 @@ Editor::Editor(Dialogs& dialogs, const std::string& dataFolder)
     lexiconDialog = std::make_unique<LexiconDialog>(state, *lexicons);
     state.lexiconDialog = lexiconDialog.get();
     state.openLexiconSettings = [this](QWidget* parent) { lexiconDialog->openSettings(parent); };
+    connectWindows();
+}
+
+void Editor::connectWindows()
+{
+    MainWindow* main = mainWindow.get();
+    GridView* grid = main->gridView;
+    ToolPalette* tools = palette.get();
+    QObject::connect(newPuzzleDialog.get(), &NewPuzzleDialog::puzzleCreated, tools, [main, tools] {
+        main->fitToPuzzle();
+        tools->showCurrentView();
+    });
+    QObject::connect(exportDialog.get(), &ExportDialog::puzzleDrawn, tools, &ToolPalette::showCurrentView);
+    QObject::connect(settingsDialog.get(), &SettingsDialog::squaresRestyled, grid, &GridView::RedrawView);
+    QObject::connect(fillDialog.get(), &FillDialog::resultWritten, grid, [grid] {
+        grid->RedrawView();
+        grid->showCursor();
+    });
+    QObject::connect(fillDialog.get(), &FillDialog::closedAfterRun, wordSearch.get(), &WordSearchWindow::clearPattern);
+    QObject::connect(wordSearch.get(), &WordSearchWindow::entryDone, main, &MainWindow::bringToFront);
 }
 
 Editor::~Editor()

@@ -70,6 +70,11 @@ public:
     std::unique_ptr<SettingsDialog> settingsDialog;
     std::unique_ptr<PrintWindow> printWindow;
     std::unique_ptr<LexiconDialog> lexiconDialog;
+
+private:
+    // What one window asks of another it does not know: the signals of the
+    // windows, connected to the windows that act on them.
+    void connectWindows();
 };
 
 } // namespace rindo

@@ -77,6 +77,11 @@ public:
     QLabel *calculatorLabel, *resolutionLabel, *pixelsLabel, *widthLabel, *heightLabel;
     QLineEdit *resolutionEdit, *pixelsEdit, *widthEdit, *heightEdit;
 
+signals:
+    // An export drew the puzzle in its own view and square size: the grid is
+    // shown again in the view and zoom the export frame restored.
+    void puzzleDrawn();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -97,8 +102,6 @@ private:
     void showCentimetres(int dpi, int pixelsPerSquare);
     void squareForSize(QLineEdit* edit, Text message, bool width);
     void reportNotWritten();
-    // The grid view again in the view and zoom the export frame restored.
-    void redrawEditor();
 
     EditorState& st_;
 };

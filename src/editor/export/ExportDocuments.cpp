@@ -2,7 +2,6 @@
 // dialog and clean-up they share with the picture page.
 #include "base/LanguageTexts.h"
 #include "editor/export/ExportDialog.h"
-#include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "export/DocumentFormat.h"
@@ -20,7 +19,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QSpinBox>
-#include <QToolButton>
 
 #include <filesystem>
 
@@ -44,17 +42,6 @@ void ExportDialog::reportNotWritten()
                         LanguageText(Text::Warning));
 }
 
-void ExportDialog::redrawEditor()
-{
-    ToolPalette* palette = st_.palette;
-    if (!palette)
-        return;
-    const int view = st_.rindo.ViewButton;
-    palette->onViewModeClicked(view == 1   ? palette->puzzleViewButton
-                               : view == 2 ? palette->solutionViewButton
-                                           : palette->fullViewButton);
-}
-
 void ExportDialog::saveRtf()
 {
     // Word processors open either name; the extension is not checked.
@@ -64,7 +51,7 @@ void ExportDialog::saveRtf()
         return;
     const TRtfContent content{rtfPicturesCheck->isChecked(), rtfTableCheck->isChecked(), rtfTextsCheck->isChecked()};
     const bool written = WriteRtfDocument(st_.renderer, TQtTextMeasurer(), content, *name);
-    redrawEditor();
+    emit puzzleDrawn();
     if (!written)
         reportNotWritten();
 }
@@ -79,7 +66,7 @@ void ExportDialog::saveHtml()
                                            [](TRenderer& renderer, std::string& bytes) {
                                                return EncodePicture(renderer, TImageFormat::Gif, 8, bytes);
                                            });
-    redrawEditor();
+    emit puzzleDrawn();
     if (!written)
         reportNotWritten();
 }

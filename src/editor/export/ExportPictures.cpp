@@ -99,7 +99,7 @@ void ExportDialog::copyPicture()
         frame.ShowView(chosenView());
         QApplication::clipboard()->setMimeData(ClipboardData(st_.renderer, format, bits));
     }
-    redrawEditor();
+    emit puzzleDrawn();
 }
 
 void ExportDialog::savePicture()
@@ -116,7 +116,7 @@ void ExportDialog::savePicture()
         frame.ShowView(chosenView());
         written = WritePicture(st_.renderer, format, bits, *name);
     }
-    redrawEditor();
+    emit puzzleDrawn();
     if (!written)
         reportNotWritten();
 }

@@ -1,12 +1,9 @@
 #include "editor/fill/FillDialog.h"
 
 #include "base/LanguageTexts.h"
-#include "editor/grid/GridView.h"
-#include "editor/grid/MainWindow.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "editor/widgets/NamedWidget.h"
-#include "editor/wordsearch/WordSearchWindow.h"
 #include "fill/FillResult.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
@@ -279,8 +276,7 @@ void FillDialog::finishRun()
     TRindo& r = st_.rindo;
     r.DrawEnabled = 1;
     WriteBestFill(r, gdb_, result);
-    st_.mainWindow->gridView->RedrawView();
-    st_.mainWindow->gridView->showCursor();
+    emit resultWritten();
     st_.dialogs.Beep();
     const TFillMessage message = FillOutcomeMessage(result);
     const QString more = findings(result);
@@ -290,8 +286,7 @@ void FillDialog::finishRun()
         st_.dialogs.UnicodeMessage(this, FromCp1250(LanguageText(message.text)) + "\n\n" + more,
                                    LanguageText(message.caption));
     reject();
-    if (st_.wordSearch)
-        st_.wordSearch->clearPattern();
+    emit closedAfterRun();
     exitButton->setText(FromCp1250(LanguageText(Text::Close)));
     exitButton->setEnabled(true);
 }

@@ -49,6 +49,12 @@ public:
     QPushButton *settingsButton, *startButton, *exitButton;
     QProgressBar *scanGauge, *bestGauge, *depthGauge, *checkGauge;
 
+signals:
+    // The run's result is in the puzzle: the grid is drawn again with its cursor.
+    void resultWritten();
+    // The window closed after a run: the word search's pattern is of the old grid.
+    void closedAfterRun();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

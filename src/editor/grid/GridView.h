@@ -22,6 +22,10 @@ namespace rindo {
 
 struct EditorState;
 
+// A square a picture stands on: its own square or one it covers. Typing and
+// new pictures leave such squares alone.
+inline bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePart; }
+
 class GridView : public QWidget, public TRindoListener {
     Q_OBJECT
 public:

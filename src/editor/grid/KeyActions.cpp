@@ -15,12 +15,6 @@
 
 namespace rindo {
 
-namespace {
-
-bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePart; }
-
-} // namespace
-
 bool MainWindow::keyDown(int key, TShiftState shift)
 {
     ToolPalette& palette = *st_.palette;

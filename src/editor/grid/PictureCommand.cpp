@@ -12,12 +12,6 @@
 
 namespace rindo {
 
-namespace {
-
-bool IsPicture(TCellKind kind) { return kind == ckPicture || kind == ckPicturePart; }
-
-} // namespace
-
 void GridView::placePicture()
 {
     const int left = std::min(rindo_.Anchor.x, rindo_.Cursor.x), right = std::max(rindo_.Anchor.x, rindo_.Cursor.x);

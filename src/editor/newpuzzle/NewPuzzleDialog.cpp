@@ -1,7 +1,5 @@
 #include "editor/newpuzzle/NewPuzzleDialog.h"
 
-#include "editor/grid/MainWindow.h"
-#include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
@@ -14,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rindo {
@@ -136,11 +133,7 @@ void NewPuzzleDialog::createPuzzle()
     rindo.NewPuzzle(widthSpinBox->value(), heightSpinBox->value());
     rindo.Renumber(-1, -1);
     st_.renderer.SetCellSize(st_.renderer.CellSize);
-    st_.mainWindow->fitToPuzzle();
-    ToolPalette& palette = *st_.palette;
-    palette.onViewModeClicked(rindo.ViewButton == 1 ? palette.puzzleViewButton
-                       : rindo.ViewButton == 2 ? palette.solutionViewButton
-                                               : palette.fullViewButton);
+    emit puzzleCreated();
     reject();
 }
 

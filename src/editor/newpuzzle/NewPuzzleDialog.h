@@ -44,6 +44,10 @@ public:
     SizeSpinBox *widthSpinBox, *heightSpinBox;
     QPushButton *okButton, *cancelButton;
 
+signals:
+    // The new puzzle is in place: the main window fits it and shows its view.
+    void puzzleCreated();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Each opening starts in the width field.

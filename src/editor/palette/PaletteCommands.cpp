@@ -83,6 +83,13 @@ void ToolPalette::onViewModeClicked(QToolButton* sender)
     st_.mainWindow->bringToFront();
 }
 
+void ToolPalette::showCurrentView()
+{
+    onViewModeClicked(rindo_.ViewButton == 1   ? puzzleViewButton
+                      : rindo_.ViewButton == 2 ? solutionViewButton
+                                               : fullViewButton);
+}
+
 void ToolPalette::undo()
 {
     rindo_.Undo();

@@ -119,9 +119,7 @@ void ToolPalette::loadCommand()
     }
     st_.renderer.SetCellSize(st_.zoomSizes[size_t(st_.zoomLevel)]);
     st_.mainWindow->fitToPuzzle();
-    onViewModeClicked(rindo_.ViewButton == 1   ? puzzleViewButton
-                      : rindo_.ViewButton == 2 ? solutionViewButton
-                                               : fullViewButton);
+    showCurrentView();
 }
 
 void ToolPalette::newCommand()

@@ -48,6 +48,9 @@ public:
     void onZoomClicked(QToolButton* sender);
     void onSymmetryClicked(QToolButton* sender);
     void onViewModeClicked(QToolButton* sender);
+    // The view-mode command on the puzzle's own view mode, after the puzzle or
+    // the renderer changed behind the palette's back.
+    void showCurrentView();
     void undo();
     void redo();
     void runFileCommand(TFileCommand command);

@@ -3,9 +3,6 @@
 #include "editor/settings/SettingsDialog.h"
 
 #include "base/LanguageTexts.h"
-#include "editor/grid/GridView.h"
-#include "editor/grid/MainWindow.h"
-#include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "files/ArrowStyleFiles.h"
@@ -213,8 +210,7 @@ void SettingsDialog::storeSolutionView()
 void SettingsDialog::redrawGrid()
 {
     st_.renderer.SetCellSize(st_.renderer.CellSize);
-    if (st_.mainWindow && st_.mainWindow->gridView)
-        st_.mainWindow->gridView->RedrawView();
+    emit squaresRestyled();
 }
 
 TScope SettingsDialog::scope() const

@@ -87,6 +87,10 @@ public:
     std::vector<QPushButton*> bulkButtons; // in pairs: on, off
     QPushButton* closeButton;
 
+signals:
+    // What the squares look like changed: the grid is drawn again.
+    void squaresRestyled();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

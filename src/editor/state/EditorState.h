@@ -1,6 +1,7 @@
 // What the editor's windows share for the whole run: the puzzle, the renderer
 // (whose CellSize is the square size of the grid view), the modal boxes, the
-// zoom, and the windows themselves, which call each other's commands.
+// zoom, and the windows themselves. A window sees the classes of its own room
+// only; the rooms that open windows (app, grid, palette) see them all.
 #pragma once
 
 #include "editor/state/ZoomSizes.h"

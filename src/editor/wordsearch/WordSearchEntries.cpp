@@ -3,7 +3,6 @@
 #include "editor/wordsearch/WordSearchWindow.h"
 
 #include "base/LanguageTexts.h"
-#include "editor/grid/MainWindow.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "editor/wordsearch/WordSearchResults.h"
@@ -72,7 +71,7 @@ void WordSearchWindow::addEntry()
     }
     lexiconEdit->setText(FromCp1250(gdb_.NameOf(0)));
     addButton->setEnabled(false);
-    st_.mainWindow->bringToFront();
+    emit entryDone();
 }
 
 void WordSearchWindow::modifyEntry()
@@ -98,7 +97,7 @@ void WordSearchWindow::modifyEntry()
     results_->removeEntry(std::string(ResultEntryKey(selectedItem_)));
     selectedLexicon_ = -1;
     modifyButton->setEnabled(false);
-    st_.mainWindow->bringToFront();
+    emit entryDone();
 }
 
 void WordSearchWindow::placeWord()
@@ -142,7 +141,7 @@ void WordSearchWindow::placeWord()
             r.WriteWord(x, y, word, across ? 1 : 0, across ? 0 : 1);
         }
     }
-    st_.mainWindow->bringToFront();
+    emit entryDone();
 }
 
 void WordSearchWindow::openSettings()

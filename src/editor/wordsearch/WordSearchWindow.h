@@ -70,6 +70,11 @@ public:
     QToolButton *addButton, *modifyButton, *okButton;
     QProgressBar* progressBar;
 
+signals:
+    // An entry was added, changed or placed in the grid: the main window takes
+    // the keyboard back.
+    void entryDone();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The lexicon dialog may come after this window: its button follows it.
