@@ -2,13 +2,13 @@
 // lists: the print window's preview redraw (target: under 50 ms) and
 // rindo-cli print writing the PDF (target: under 1 s, the program's start
 // included).
-#include "editor/EditorState.h"
-#include "editor/PrintWindow.h"
-#include "editor/QtDialogs.h"
+#include "QtBenchmarkMain.h"
+#include "editor/print/PrintWindow.h"
+#include "editor/state/EditorState.h"
+#include "editor/widgets/QtDialogs.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "render/Renderer.h"
-#include "QtBenchmarkMain.h"
 #include "BuildPaths.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // interface thread and the merge into the model, over the English WordNet
 // lexicon (about 300,000 index words).
 #include "EnglishLexicon.h"
-#include "editor/WordSearchFeed.h"
-#include "editor/WordSearchResults.h"
+#include "editor/wordsearch/WordSearchFeed.h"
+#include "editor/wordsearch/WordSearchResults.h"
 #include "fill/AutoSearchThread.h"
 
 #include <QCoreApplication>

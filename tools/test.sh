@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every command the scripts start comes from a package that
-# tools/install-deps.sh installs, and the layer rule of the source; builds
-# everything and runs the whole test suite, builds the editor the way
+# tools/install-deps.sh installs, and the layer and room rules of the source;
+# builds everything and runs the whole test suite, builds the editor the way
 # tools/run.sh does, then everything but the editor again under
 # AddressSanitizer with UndefinedBehaviorSanitizer, and under ThreadSanitizer;
 # last every fuzz target for 20 seconds. Ends with the time of each stage.

@@ -1,4 +1,4 @@
-#include "editor/Startup.h"
+#include "editor/app/Startup.h"
 
 #include <QApplication>
 

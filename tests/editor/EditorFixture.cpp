@@ -3,7 +3,7 @@
 #include "base/Cp1250.h"
 #include "base/LanguageSource.h"
 #include "base/LanguageTexts.h"
-#include "editor/NewPuzzleDialog.h"
+#include "editor/newpuzzle/NewPuzzleDialog.h"
 #include "qt/QtText.h"
 #include "BuildPaths.h"
 

@@ -5,11 +5,11 @@
 
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
-#include "editor/Dialogs.h"
-#include "editor/Editor.h"
-#include "editor/GridView.h"
-#include "editor/MainWindow.h"
-#include "editor/ToolPalette.h"
+#include "editor/app/Editor.h"
+#include "editor/grid/GridView.h"
+#include "editor/grid/MainWindow.h"
+#include "editor/palette/ToolPalette.h"
+#include "editor/widgets/Dialogs.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,0 +1,81 @@
+#include "editor/app/Startup.h"
+
+#include "base/Folders.h"
+#include "base/LanguageFile.h"
+#include "base/LanguageTexts.h"
+#include "editor/app/AboutBox.h"
+#include "editor/app/Editor.h"
+#include "editor/app/LanguageFileCheck.h"
+#include "editor/app/StartupOptions.h"
+#include "editor/app/Translations.h"
+#include "editor/grid/MainWindow.h"
+#include "editor/palette/ToolPalette.h"
+#include "editor/widgets/Glyphs.h"
+#include "editor/widgets/QtDialogs.h"
+#include "editor/wordsearch/WordSearchWindow.h"
+#include "qt/QtText.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace rindo {
+
+int RunEditor(QApplication& app)
+{
+    std::srand(unsigned(std::time(nullptr)));
+    const TFolders folders = FoldersFor(DefaultDataFolder());
+
+    TLanguage language;
+    const bool languageRead = LoadLanguageFile(folders.LanguageFile, language);
+    const size_t noMoreLexicons = size_t(Text::NoMoreLexicons) - 1; // Messages[0] is text 1
+    if (language.Messages.size() > noMoreLexicons)
+        language.Messages[noMoreLexicons] += " 5";
+    ApplyLanguage(language);
+    InstallTranslations(app, LanguageNamedBy(language.Captions),
+                        QString::fromStdString(folders.Data) + QStringLiteral("translations"));
+
+    LoadIconResources();
+    QApplication::setWindowIcon(NamedIcon("view-full"));
+    const TStartupOptions options = ParseStartupOptions(app.arguments());
+    if (options.help) {
+        std::fputs(qPrintable(StartupHelpText()), stdout);
+        return 0;
+    }
+
+    const std::unique_ptr<QSettings> store = OpenSettingsStore();
+    QtDialogs dialogs(*store);
+    Editor editor(dialogs);
+    if (options.splash) {
+        editor.aboutBox->showSplash(LanguageText(Text::Starting));
+        editor.aboutBox->waitSplash(1000);
+    }
+    editor.applyCaptions(language.Captions);
+    if (!languageRead) {
+        ReportLanguageFileProblem(dialogs, folders.LanguageFile);
+        return 1;
+    }
+    if (options.splash) {
+        editor.aboutBox->repaint();
+        editor.aboutBox->waitSplash(3000);
+    }
+
+    editor.start(options.arguments, *store, editor.mainWindow->screenSize());
+    editor.palette->show();
+    editor.wordSearch->show();
+    editor.mainWindow->show();
+    editor.mainWindow->bringToFront();
+    // The main window has asked about saving; the palette and the other windows,
+    // which refuse to close by themselves, must not hold the program back.
+    QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    app.setQuitOnLastWindowClosed(false);
+    const int result = app.exec();
+    WriteWindowPositions(*store, editor.placedWindows());
+    return result;
+}
+
+} // namespace rindo

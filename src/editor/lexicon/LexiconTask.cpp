@@ -1,0 +1,123 @@
+#include "editor/lexicon/LexiconTask.h"
+
+#include "editor/widgets/Dialogs.h"
+#include "lexicon/LexiconProgress.h"
+#include "qt/QtText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QWidget>
+
+namespace rindo {
+
+namespace {
+
+// The worker's side: every call reaches the widgets on the interface thread.
+class QueuedProgress : public TLexiconProgress {
+public:
+    QueuedProgress(QWidget* window, Dialogs& dialogs, LexiconTask::TView view, const std::atomic<bool>& stop)
+        : window_(window), dialogs_(dialogs), view_(view), stop_(stop)
+    {
+    }
+    void SetTitle(const std::string& text) override { setText(view_.title, text); }
+    void SetLabel(const std::string& text) override { setText(view_.label, text); }
+    void SetRange(int64_t min, int64_t max) override
+    {
+        min_ = min;
+        max_ = std::max(min, max);
+        shown_ = INT64_MIN;
+        post(view_.bar, [bar = view_.bar, min, max] { bar->setRange(int(min), int(std::max(min, max))); });
+    }
+    // A bar has a few hundred pixels: more updates than that only flood the queue.
+    void SetPosition(int64_t position) override
+    {
+        const int64_t step = std::max<int64_t>(1, (max_ - min_) / 400);
+        if (position != max_ && shown_ != INT64_MIN && std::abs(position - shown_) < step)
+            return;
+        shown_ = position;
+        post(view_.bar, [bar = view_.bar, position] { bar->setValue(int(position)); });
+    }
+    bool KeepGoing() override { return !stop_; }
+    void Warn(const std::string& text) override
+    {
+        ask([&] {
+            dialogs_.Beep();
+            dialogs_.Message(window_, text, {});
+        });
+    }
+    void WarnUnmappable(const std::string& path, size_t line, char32_t character) override
+    {
+        const QString text =
+            QCoreApplication::translate("LexiconDialog", "%1, line %2: the character \u201C%3\u201D (U+%4) cannot be "
+                                                        "stored in a lexicon. Nothing of this file was imported.")
+                .arg(QString::fromLocal8Bit(path.c_str()))
+                .arg(line)
+                .arg(QString::fromUcs4(&character, 1))
+                .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, QChar('0')));
+        Warn(ToCp1250(text));
+    }
+    bool Ask(const std::string& question, const std::string& caption) override
+    {
+        bool yes = false;
+        ask([&] { yes = dialogs_.Question(window_, question, caption, false) == TAnswer::Yes; });
+        return yes;
+    }
+
+private:
+    template <typename F>
+    static void post(QObject* to, F&& f)
+    {
+        if (to)
+            QMetaObject::invokeMethod(to, std::forward<F>(f), Qt::QueuedConnection);
+    }
+    void setText(QLabel* label, const std::string& text)
+    {
+        post(label, [label, text = FromCp1250(text)] { label->setText(text); });
+    }
+    // Runs f on the interface thread and waits for it.
+    template <typename F>
+    void ask(F&& f)
+    {
+        QMetaObject::invokeMethod(window_, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    }
+
+    QWidget* window_;
+    Dialogs& dialogs_;
+    LexiconTask::TView view_;
+    const std::atomic<bool>& stop_;
+    int64_t min_ = 0, max_ = 100, shown_ = INT64_MIN;
+};
+
+} // namespace
+
+LexiconTask::LexiconTask(QWidget* window, Dialogs& dialogs) : QObject(window), window_(window), dialogs_(dialogs) {}
+
+// The window never closes while a task runs; this is for the end of the program.
+LexiconTask::~LexiconTask()
+{
+    if (!thread_)
+        return;
+    stop();
+    thread_->wait();
+    delete thread_;
+}
+
+void LexiconTask::start(TView view, std::function<void(TLexiconProgress&)> work, std::function<void()> done)
+{
+    stopRequested_ = false;
+    thread_ = QThread::create([this, view, work = std::move(work)] {
+        QueuedProgress progress(window_, dialogs_, view, stopRequested_);
+        work(progress);
+    });
+    connect(thread_, &QThread::finished, this, [this, done = std::move(done)] {
+        thread_->deleteLater();
+        thread_ = nullptr;
+        done();
+        emit finished();
+    });
+    thread_->start();
+}
+
+} // namespace rindo
