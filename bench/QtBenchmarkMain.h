@@ -2,6 +2,7 @@
 // application, which runs off screen unless a platform is chosen.
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
