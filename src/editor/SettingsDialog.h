@@ -101,11 +101,11 @@ private:
     QWidget* createBulkPage();
     void fillFromPuzzle();
     void storeTypes();
+    void storeTitles(); // Enter in a title box, or leaving it
     void showColours();
     void drawStylePreviews();
-    void redrawGrid();
     TScope scope() const;
-    TColor& colourSetting(int index);
+    static TColor TRindo::*colourSetting(int index);
 
     EditorState& st_;
     TRindo& rindo_;
