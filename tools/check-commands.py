@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks that every command our scripts start comes from a package that
-tools/install-deps.sh installs (the table tools/packages.txt).
+tools/install-deps.sh installs (the table in that script).
 
 Reads the shell scripts under tools/, .ci/, bench/ and tests/ and the Python
 scripts under tools/ and tests/, finds the commands they start, and prints one
@@ -39,9 +39,11 @@ PYTHON_CALLS = [
 
 
 def read_table(path):
-    """command -> package ("@base" for the commands every system has)"""
+    """command -> package ("@base" for the commands every system has), from
+    the table between the TABLE markers of tools/install-deps.sh"""
+    text = path.read_text(encoding="utf-8")
     commands = {}
-    for line in path.read_text(encoding="utf-8").splitlines():
+    for line in text.split("<<'TABLE'\n", 1)[1].split("\nTABLE\n", 1)[0].splitlines():
         words = line.split("#", 1)[0].split()
         for command in words[1:]:
             commands[command] = words[0].rstrip("?")
@@ -116,7 +118,7 @@ def unlisted(root, table):
     for path, commands in scripts(root):
         for command in sorted(commands - set(table)):
             problems.append(f"{path.relative_to(root)} starts {command}, which no package in "
-                            f"tools/packages.txt provides: add its package there (tools/install-deps.sh installs it)")
+                            f"tools/install-deps.sh provides: add its package to its table")
     return problems
 
 
@@ -142,7 +144,7 @@ PLANTED_COMMANDS = {"nproc", "dirname", "cmake", "grep", "sort", "xvfb-run", "se
 
 
 def self_test(root):
-    table = read_table(root / "tools" / "packages.txt")
+    table = read_table(root / "tools" / "install-deps.sh")
     found = shell_commands(PLANTED)
     if found != PLANTED_COMMANDS:
         print(f"self-test: the planted script starts {sorted(PLANTED_COMMANDS)}, read {sorted(found)}")
@@ -161,7 +163,7 @@ def main(argv):
         print(__doc__)
         return 2
     root = pathlib.Path(argv[1])
-    problems = unlisted(root, read_table(root / "tools" / "packages.txt"))
+    problems = unlisted(root, read_table(root / "tools" / "install-deps.sh"))
     for problem in problems:
         print(problem)
     return 1 if problems else 0
