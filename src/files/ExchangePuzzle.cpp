@@ -79,7 +79,6 @@ void AdoptImport(TRindo& target, const TRindo& imported)
     target.NextMarkNumber = imported.NextMarkNumber;
     target.NextCircleNumber = imported.NextCircleNumber;
     target.Renumber(-1, -1);
-    target.Modified = 0;
 }
 
 } // namespace rindo

@@ -8,9 +8,16 @@
 namespace rindo {
 
 // Reads the file r.FileName (made absolute) into r; the undo and redo logs are
-// cleared first. A style or printer-style file leaves r.FileName empty.
+// cleared first, and the puzzle is clean afterwards. A style or printer-style
+// file leaves r.FileName empty.
 bool LoadFromFile(TRindo& r);
-// Writes r as fileType (a TFileType) through a safe replace; clears Modified on success.
+// Writes r as fileType (a TFileType) through a safe replace. A puzzle file
+// written marks the puzzle clean; style and printer-style files leave it.
 bool SaveToFile(TRindo& r, const std::string& fileName, int fileType);
+
+enum class TPrinterStyleLoad { Loaded, NotAPrinterStyle, Unreadable };
+// Reads the page layout of a printer-style file into the open puzzle as one
+// edit. Any other file, or one that cannot be read whole, changes nothing.
+TPrinterStyleLoad LoadPrinterStyle(TRindo& r, const std::string& fileName);
 
 } // namespace rindo

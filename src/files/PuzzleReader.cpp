@@ -74,7 +74,7 @@ bool LoadFromFile(TRindo& r)
     if (hasGrid)
         ReadPuzzleContent(in, r, header->Version, folder);
     ReadPageLayout(in, r, header->TenPageItems);
-    r.Modified = 0;
+    r.MarkClean();
     return in.Ok();
 }
 

@@ -55,10 +55,10 @@ bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
         WritePageLayout(out, r);
         return out.Ok();
     });
-    if (!written)
-        return false;
-    r.Modified = 0;
-    return true;
+    // Only the puzzle itself is saved by a puzzle file.
+    if (written && type == ftPuzzle)
+        r.MarkClean();
+    return written;
 }
 
 } // namespace rindo

@@ -1,10 +1,11 @@
 #include "files/TitleFile.h"
 
 #include "base/AtomicFile.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace rindo {
 
@@ -65,9 +66,12 @@ TTitleLines TitleLinesOf(const TRindo& rindo)
 
 void SetTitleLines(TRindo& rindo, const TTitleLines& lines)
 {
-    rindo.PageItems[TitleItem - 1].Text = lines.title;
-    rindo.PageItems[IntroItem - 1].Text = lines.introduction;
-    rindo.Modified = 1;
+    TEdit edit(rindo);
+    for (auto [n, text] : {std::pair{TitleItem, &lines.title}, {IntroItem, &lines.introduction}}) {
+        TPageItem item = rindo.PageItems[size_t(n - 1)];
+        item.Text = *text;
+        edit.SetPageItem(n, item);
+    }
 }
 
 } // namespace rindo

@@ -25,6 +25,7 @@ bool ReadTitleFile(const std::string& path, TTitleLines& lines);
 bool WriteTitleFile(const std::string& path, const TTitleLines& lines);
 
 TTitleLines TitleLinesOf(const TRindo& rindo);
+// Both texts as one edit.
 void SetTitleLines(TRindo& rindo, const TTitleLines& lines);
 
 } // namespace rindo

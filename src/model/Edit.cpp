@@ -19,8 +19,11 @@ TEdit::~TEdit()
         EndUndoStep();
     if (!open.Changed.Empty())
         rindo_.Renumber(-1, -1);
+    // The solution view on screen is the puzzle's stored one.
+    if ((open.Parts & ppSettings) && rindo_.ViewButton == 2)
+        rindo_.View = rindo_.SolutionView;
     const TRindo::TOpenEdit closed = std::exchange(open, {});
-    rindo_.Announce(closed.Changed, closed.CursorMoved);
+    rindo_.Announce(closed.Changed, closed.Parts, closed.CursorMoved);
 }
 
 void TEdit::Change(int x, int y, TCellKind kind, const std::function<void(TCellRecord&)>& change)
@@ -29,6 +32,29 @@ void TEdit::Change(int x, int y, TCellKind kind, const std::function<void(TCellR
     if (TCellRecord* record = rindo_.Cell(x, y).Data.get())
         change(*record);
     rindo_.RecordChange(x, y, std::move(before));
+}
+
+void TEdit::SetPageItem(int n, const TPageItem& item)
+{
+    TPageItem& current = rindo_.PageItems[size_t(n - 1)];
+    if (current == item)
+        return;
+    rindo_.RecordValue(
+        {ppPageLayout, [n, old = current](TRindo& r) mutable { std::swap(r.PageItems[size_t(n - 1)], old); }});
+    current = item;
+}
+
+void TEdit::SetLexiconWeights(const std::string& text)
+{
+    TLexiconWeightsStore& lexicon = *rindo_.Lexicon;
+    if (lexicon.GetLexiconWeightsText() == text)
+        return;
+    rindo_.RecordValue({ppWeights, [old = lexicon.GetLexiconWeightsText()](TRindo& r) mutable {
+                            std::string now = r.Lexicon->GetLexiconWeightsText();
+                            r.Lexicon->SetLexiconWeightsText(old);
+                            old = std::move(now);
+                        }});
+    lexicon.SetLexiconWeightsText(text);
 }
 
 // The selection at the end of the action goes with its last entry, so that

@@ -101,7 +101,7 @@ void TRindo::NewPuzzle(int width, int height)
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
             UpdateWordStarts(x, y);
-    Modified = 0;
+    MarkClean();
 }
 
 int32_t TRindo::ViewColor(int32_t color, int32_t fallback) const

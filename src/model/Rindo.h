@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +64,18 @@ struct TPictureCacheEntry {
     std::shared_ptr<const TPicture> Picture;
 };
 
-// One entry of the undo or redo log, one changed square; the last entry of a
-// step carries the selection at the end of the action.
+class TRindo;
+
+// A stored value beyond the squares as it was before a change. Swap exchanges
+// it with the puzzle's value: the first swap undoes the change, the next one
+// redoes it.
+struct TValueChange {
+    TPuzzlePart Part;
+    std::function<void(TRindo&)> Swap;
+};
+
+// One entry of the undo or redo log, one changed square or one changed value;
+// the last entry of a step carries the selection at the end of the action.
 // The entry owns the record it took out of the grid (OldRecord). The record of
 // the other state is the one the grid slot holds while the entry is the newest
 // one for its square, so only its kind is kept here.
@@ -74,6 +86,7 @@ struct TChangeEntry {
     TCellKind OldKind = ckEmpty;
     TCellData OldRecord;
     TCellKind NewKind = ckEmpty;
+    std::optional<TValueChange> Value; // set for a change of no square
     bool HasSelection = false;
     TPoint SelAnchor;
     TPoint SelCursor;
@@ -91,7 +104,6 @@ public:
     TRindo& operator=(const TRindo&) = delete;
 
     // ---- fields, in declared order ----
-    uint8_t Modified = 0;
     std::array<TPictureCacheEntry, 10> PictureCache;
     std::vector<std::string> ItalianAcross, ItalianDown, ItalianAll, AcrossList, DownList, WordList, TitleLines,
         IntroLines;
@@ -230,6 +242,10 @@ public:
     void Redo();
     void ClearUndo();
     void ClearRedo();
+    // The puzzle is unsaved unless the undo history stands where it stood
+    // when MarkClean was last called (by a load or a save of the puzzle).
+    bool Modified() const { return UndoCount != CleanStep; }
+    void MarkClean() { CleanStep = UndoCount; }
     void CheckClueArrows(int x, int y);
     void CheckBend(int x, int y);
 
@@ -249,6 +265,7 @@ private:
         bool Recorded = false;    // an entry went into the undo log
         bool CursorMoved = false; // to be told at the end
         bool Replaying = false;   // undo or redo: the log already holds every word start
+        uint8_t Parts = 0;        // TPuzzlePart bits of the values changed
         // Squares whose kind or edges changed: the word starts around them
         // are worked out again at the end, and logged.
         std::vector<TPoint> Reshaped;
@@ -269,6 +286,8 @@ private:
     // ownership of the old record, and keeps marker numbers, neighbouring clue
     // arrows and bends consistent.
     void RecordChange(int x, int y, TCellBefore before);
+    // Logs the change of a value beyond the squares (see TValueChange).
+    void RecordValue(TValueChange change);
     std::vector<TPartner> PartnersWithSides(int x, int y, int side) const;
     TChangeEntry ApplyChange(TChangeEntry entry);
     void AdjustMarker(int x, int y, int32_t TNBetu::*field, int32_t& counter, const TNBetu* oldSquare,
@@ -281,7 +300,11 @@ private:
     void TouchAround(int x, int y);
     void TouchChanged(int x, int y, const TCellRecord* before, const TCellRecord* after);
     void CursorChanged();
-    void Announce(const TSquareRegion& squares, bool cursorMoved);
+    void Announce(const TSquareRegion& squares, uint8_t parts, bool cursorMoved);
+
+    // No undo step: the saved state was dropped from the history.
+    static constexpr int32_t NoCleanStep = -1;
+    int32_t CleanStep = 0; // the UndoCount of the saved state
 
     TOpenEdit OpenEdit;
     std::vector<TRindoListener*> Listeners;

@@ -53,7 +53,16 @@ void TRindo::RecordChange(int x, int y, TCellBefore before)
         if (KindAt(bx, by) == ckLetter && Letter(bx, by)->Turn)
             CheckBend(bx, by);
     }
-    Modified = 1;
+}
+
+void TRindo::RecordValue(TValueChange change)
+{
+    ClearRedo();
+    OpenEdit.Recorded = true;
+    OpenEdit.Parts |= change.Part;
+    TChangeEntry& entry = UndoList.emplace_back();
+    entry.Step = UndoCount;
+    entry.Value = std::move(change);
 }
 
 void TRindo::CheckClueArrows(int x, int y)
@@ -84,6 +93,11 @@ TChangeEntry TRindo::ApplyChange(TChangeEntry entry)
         Anchor = entry.SelAnchor;
         Cursor = entry.SelCursor;
         OpenEdit.CursorMoved = true;
+    }
+    if (entry.Value) {
+        entry.Value->Swap(*this);
+        OpenEdit.Parts |= entry.Value->Part;
+        return entry; // swapping again reverses it
     }
     const int x = entry.X, y = entry.Y;
     TCellSlot& slot = Cell(x, y);
@@ -118,7 +132,6 @@ void TRindo::Undo()
         RedoList.push_back(ApplyChange(std::move(entry)));
     }
     ++RedoCount;
-    Modified = 1;
 }
 
 void TRindo::Redo()
@@ -134,17 +147,20 @@ void TRindo::Redo()
         UndoList.push_back(ApplyChange(std::move(entry)));
     }
     ++UndoCount;
-    Modified = 1;
 }
 
+// The saved state stays reachable only when it is the state kept.
 void TRindo::ClearUndo()
 {
+    CleanStep = CleanStep == UndoCount ? 0 : NoCleanStep;
     UndoCount = 0;
     UndoList.clear();
 }
 
 void TRindo::ClearRedo()
 {
+    if (CleanStep > UndoCount)
+        CleanStep = NoCleanStep;
     RedoCount = 0;
     RedoList.clear();
 }

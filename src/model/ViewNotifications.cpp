@@ -25,7 +25,7 @@ void TRindo::ShowDraft(int x, int y)
 {
     TSquareRegion squares;
     squares.AddAround(x, y);
-    Announce(squares, false);
+    Announce(squares, 0, false);
 }
 
 void TRindo::Touch(int x, int y)
@@ -56,14 +56,16 @@ void TRindo::CursorChanged()
     if (OpenEdit.Depth > 0)
         OpenEdit.CursorMoved = true;
     else
-        Announce({}, true);
+        Announce({}, 0, true);
 }
 
-void TRindo::Announce(const TSquareRegion& squares, bool cursorMoved)
+void TRindo::Announce(const TSquareRegion& squares, uint8_t parts, bool cursorMoved)
 {
     if (!DrawEnabled)
         return;
     for (TRindoListener* listener : Listeners) {
+        if (parts)
+            listener->PartsChanged(parts);
         if (!squares.Empty())
             listener->SquaresChanged(squares);
         if (cursorMoved)

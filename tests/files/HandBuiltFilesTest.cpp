@@ -199,11 +199,11 @@ TEST_P(HandBuiltFile, IsReadFieldByField)
     r.PageItems[9].FontSize = 99;
     r.ScrollX = 3;
     r.Cursor = {2, 2};
-    r.Modified = 1;
+    MakeUnsaved(r);
     r.FileName = path;
     ASSERT_TRUE(LoadFromFile(r));
 
-    EXPECT_EQ(r.Modified, 0);
+    EXPECT_FALSE(r.Modified());
     EXPECT_EQ(r.FileName, c.Type == ftPuzzle ? path : "");
     if (c.Type == ftPrinterStyle) {
         EXPECT_EQ(r.Width, 5);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Scramble.h"
+#include "model/Edit.h"
 #include "model/Rindo.h"
 
 #include <cstdint>
@@ -24,6 +25,16 @@ public:
 private:
     std::string path_;
 };
+
+// One edit that sets a value and puts it back: the puzzle is unsaved and
+// holds what it held.
+inline void MakeUnsaved(TRindo& r)
+{
+    TEdit edit(r);
+    const int32_t thin = r.ThinLine;
+    edit.Set(&TRindo::ThinLine, thin + 1);
+    edit.Set(&TRindo::ThinLine, thin);
+}
 
 std::vector<uint8_t> FileBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

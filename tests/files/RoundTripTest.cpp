@@ -40,7 +40,7 @@ struct Filled {
         Puzzle.Lexicon = &Lexicon;
         FillEverything(Puzzle);
         Lexicon.SetLexiconWeightsText("0=100\r\n3=25");
-        Puzzle.Modified = 1;
+        MakeUnsaved(Puzzle);
     }
 };
 
@@ -58,7 +58,7 @@ TEST(RoundTrip, PuzzleFileRestoresEverything)
     Filled original;
     const std::string path = dir.File("all.kvw");
     ASSERT_TRUE(SaveToFile(original.Puzzle, path, ftPuzzle));
-    EXPECT_EQ(original.Puzzle.Modified, 0);
+    EXPECT_FALSE(original.Puzzle.Modified());
     EXPECT_EQ(HeaderOf(path), "Pelko's Rindo ver. 3.0_File\r\n");
 
     Loaded copy(path);
@@ -109,7 +109,7 @@ TEST(RoundTrip, StyleFileBlanksContentButKeepsStructure)
     const std::string path = dir.File("look.kvs");
     ASSERT_TRUE(SaveToFile(original.Puzzle, path, ftStyle));
     EXPECT_EQ(HeaderOf(path), "Pelko's Rindo ver. 3.0_Style\r\n");
-    EXPECT_EQ(original.Puzzle.Modified, 0);
+    EXPECT_TRUE(original.Puzzle.Modified()); // a style file is not the puzzle
     ExpectSameGrid(original.Puzzle, untouched.Puzzle); // the open puzzle keeps its content
     EXPECT_EQ(original.Puzzle.NextMarkNumber, 2);
 

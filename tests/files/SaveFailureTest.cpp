@@ -58,7 +58,7 @@ TEST(SaveFailure, WriteErrorKeepsTheOldFileByteForByte)
 
     TRindo big;
     FillEverything(big);
-    big.Modified = 1;
+    MakeUnsaved(big);
     for (int type : {ftPuzzle, ftStyle, ftPrinterStyle}) {
         SCOPED_TRACE(type);
         bool saved = true;
@@ -69,7 +69,7 @@ TEST(SaveFailure, WriteErrorKeepsTheOldFileByteForByte)
         EXPECT_FALSE(saved);
         EXPECT_EQ(FileBytes(path), before);
         EXPECT_EQ(FolderListing(dir.Path()), std::vector<std::string>{"keep.kvw"});
-        EXPECT_EQ(big.Modified, 1);
+        EXPECT_TRUE(big.Modified());
     }
 }
 
@@ -78,16 +78,16 @@ TEST(SaveFailure, MissingFolderOrBadTypeWritesNothing)
     ScratchFolder dir;
     TRindo r;
     r.NewPuzzle(4, 4);
-    r.Modified = 1;
+    MakeUnsaved(r);
     EXPECT_FALSE(SaveToFile(r, dir.File("missing/p.kvw"), ftPuzzle));
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 
     ASSERT_TRUE(SaveToFile(r, dir.File("p.kvw"), ftPuzzle));
     const std::vector<uint8_t> before = FileBytes(dir.File("p.kvw"));
-    r.Modified = 1;
+    MakeUnsaved(r);
     EXPECT_FALSE(SaveToFile(r, dir.File("p.kvw"), 3));
     EXPECT_EQ(FileBytes(dir.File("p.kvw")), before);
-    EXPECT_EQ(r.Modified, 1);
+    EXPECT_TRUE(r.Modified());
 }
 
 TEST(SaveFailure, SuccessfulSaveLeavesNoTemporaryFile)

@@ -118,7 +118,7 @@ protected:
         r_.ClearUndo();
         r_.ClearRedo();
         r_.Renumber(-1, -1);
-        r_.Modified = 0;
+        r_.MarkClean();
     }
 
     // Every word of length letters over the given letters, in counting order.

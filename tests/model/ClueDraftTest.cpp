@@ -37,13 +37,13 @@ TEST_F(ClueDrafts, EveryChangeShowsAtOnceAndLeavingLogsOneStep)
     EXPECT_EQ(Clue().Text, "New");
     EXPECT_EQ(listener.changes.size(), 3u);
     EXPECT_EQ(r().UndoCount, 0);
-    EXPECT_FALSE(r().Modified);
+    EXPECT_FALSE(r().Modified());
 
     EXPECT_TRUE(draft.Commit());
     EXPECT_FALSE(draft.Active());
     EXPECT_EQ(r().UndoCount, 1);
     EXPECT_EQ(r().UndoList.size(), 1u);
-    EXPECT_TRUE(r().Modified);
+    EXPECT_TRUE(r().Modified());
     r().Undo();
     EXPECT_EQ(Clue().Text, "Old\r\nclue");
     EXPECT_EQ(Clue().Arrows, 0);

@@ -67,7 +67,7 @@ TEST_F(Edits, AnEditThatChangesNoSquareLeavesNoTrace)
 {
     EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
     r().Undo();
-    r().Modified = 0; // as after saving, with a step waiting to be redone
+    r().MarkClean(); // as after saving, with a step waiting to be redone
     r().SetCellKind(4, 4, ckBlack);
     RecordingListener view;
     r().AddListener(view);
@@ -80,7 +80,7 @@ TEST_F(Edits, AnEditThatChangesNoSquareLeavesNoTrace)
     EXPECT_EQ(r().UndoCount, 0);
     EXPECT_TRUE(r().UndoList.empty());
     EXPECT_EQ(r().RedoCount, 1);
-    EXPECT_EQ(r().Modified, 0);
+    EXPECT_FALSE(r().Modified());
     EXPECT_TRUE(view.heard.empty());
 }
 

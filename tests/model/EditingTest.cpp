@@ -64,7 +64,7 @@ TEST_F(Editing, SymmetricKindChangeIsOneStep)
     r().SetKindSymmetric(0, 1, ckBlack);
     EXPECT_EQ(Kinds(), (std::vector<std::string>{".....", "#....", ".....", "....#", "....."}));
     EXPECT_EQ(r().UndoCount, 1);
-    EXPECT_EQ(r().Modified, 1);
+    EXPECT_TRUE(r().Modified());
     EXPECT_EQ(L(0, 2).Number, 7); // renumbered: (0, 2) now starts a down word as well
     EXPECT_TRUE(L(0, 2).DownStart);
 
@@ -173,7 +173,7 @@ TEST_F(Editing, BlackSquareColourChangesNothing)
     r().SetCellKind(2, 2, ckBlack);
     r().SetSquareColor(2, 2, 0xFF);
     EXPECT_TRUE(r().UndoList.empty());
-    EXPECT_EQ(r().Modified, 0);
+    EXPECT_FALSE(r().Modified());
 }
 
 TEST_F(Editing, WriteWordFillsTwoCharacterSquaresAndFollowsBends)

@@ -29,7 +29,8 @@ inline TLetterStrings SmallHungarianAlphabet()
 }
 
 // Records what the model tells its listeners, in order: the squares of each
-// change, and "cursor" for each cursor move.
+// change, "parts n" for each change of values beyond the squares, and
+// "cursor" for each cursor move.
 class RecordingListener : public TRindoListener {
 public:
     void SquaresChanged(const TSquareRegion& squares) override
@@ -37,6 +38,7 @@ public:
         changes.push_back(squares.Squares());
         heard.push_back("squares");
     }
+    void PartsChanged(uint8_t parts) override { heard.push_back("parts " + std::to_string(parts)); }
     void CursorMoved() override { heard.push_back("cursor"); }
 
     std::vector<std::vector<TPoint>> changes;

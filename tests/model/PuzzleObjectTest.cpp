@@ -34,7 +34,7 @@ TEST_F(PuzzleObject, NewPuzzleMakesLetterSquaresInsideAMarginRing)
     EXPECT_TRUE(L(0, 2).AcrossStart && !L(0, 2).DownStart);
     EXPECT_TRUE(!L(3, 0).AcrossStart && L(3, 0).DownStart);
     EXPECT_FALSE(L(1, 1).AcrossStart || L(1, 1).DownStart);
-    EXPECT_EQ(r().Modified, 0);
+    EXPECT_FALSE(r().Modified());
 }
 
 TEST_F(PuzzleObject, NewPuzzleResetsSettingsAndKeepsEditingState)
@@ -78,7 +78,7 @@ TEST_F(PuzzleObject, NewPuzzleResetsSettingsAndKeepsEditingState)
     EXPECT_EQ(r().WordListExtra, "");
     EXPECT_EQ(r().ThickLine, 30);
     EXPECT_EQ(r().SolutionView, DefaultSolutionView);
-    EXPECT_EQ(r().Modified, 0);
+    EXPECT_FALSE(r().Modified());
     EXPECT_EQ(r().StyleName, "Alap");
     EXPECT_EQ(r().ArrowStyle, BuiltInArrowStyle);
     EXPECT_EQ(r().ClueFont, "Times New Roman CE");

@@ -23,7 +23,7 @@ TEST_F(UndoRedo, EmptyLogsDoNothing)
     r().Redo();
     EXPECT_EQ(r().UndoCount, 0);
     EXPECT_EQ(r().RedoCount, 0);
-    EXPECT_EQ(r().Modified, 0);
+    EXPECT_FALSE(r().Modified());
 }
 
 TEST_F(UndoRedo, StepsAreUndoneLastFirstAndRedoneInOrder)
@@ -61,12 +61,14 @@ TEST_F(UndoRedo, NewChangeDiscardsTheRedoLog)
     EXPECT_EQ(L(0, 0).Letter, ' ');
 }
 
-TEST_F(UndoRedo, UndoSetsModified)
+TEST_F(UndoRedo, UndoingBackToTheSavedStateMakesThePuzzleClean)
 {
     EditLetter(0, 0, [](TNBetu& s) { s.Letter = 'A'; });
-    r().Modified = 0; // as after saving
+    r().MarkClean(); // as after saving
     r().Undo();
-    EXPECT_EQ(r().Modified, 1);
+    EXPECT_TRUE(r().Modified());
+    r().Redo();
+    EXPECT_FALSE(r().Modified());
 }
 
 TEST_F(UndoRedo, AnOpenEditKeepsTheStepOpen)

@@ -93,7 +93,6 @@ void Editor::connectWindows()
         tools->showCurrentView();
     });
     QObject::connect(exportDialog.get(), &ExportDialog::puzzleDrawn, tools, &ToolPalette::showCurrentView);
-    QObject::connect(settingsDialog.get(), &SettingsDialog::squaresRestyled, grid, &GridView::RedrawView);
     QObject::connect(fillDialog.get(), &FillDialog::resultWritten, grid, [grid] {
         grid->RedrawView();
         grid->showCursor();

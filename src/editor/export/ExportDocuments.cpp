@@ -83,11 +83,7 @@ void ExportDialog::saveStyle()
     const auto name = askFileName({LanguageText(Text::StyleFilter) + "|*.kvs", "kvs"}, true);
     if (!name)
         return;
-    // A style file is not the puzzle: the puzzle's unsaved changes stay unsaved.
-    const uint8_t modified = st_.rindo.Modified;
-    const bool saved = SaveToFile(st_.rindo, *name, ftStyle);
-    st_.rindo.Modified = modified;
-    if (!saved) {
+    if (!SaveToFile(st_.rindo, *name, ftStyle)) {
         st_.dialogs.Beep();
         st_.dialogs.Message(this, LanguageText(Text::FileNotSaved), LanguageText(Text::Warning));
     }

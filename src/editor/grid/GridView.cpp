@@ -108,6 +108,15 @@ void GridView::SquaresChanged(const TSquareRegion& squares)
         RedrawSquare(p.x, p.y);
 }
 
+void GridView::PartsChanged(uint8_t parts)
+{
+    if (!(parts & ppSettings))
+        return;
+    st_.renderer.SetCellSize(st_.renderer.CellSize); // line widths in pixels follow the settings
+    RedrawView();
+    showCursor();
+}
+
 void GridView::hideCursor()
 {
     cursorShown_ = false;

@@ -42,6 +42,8 @@ public:
 
     // The changed squares that are in view are drawn again from the puzzle.
     void SquaresChanged(const TSquareRegion& squares) override;
+    // Settings change how every square looks: all drawn again.
+    void PartsChanged(uint8_t parts) override;
     void CursorMoved() override { showCursor(); }
 
     // The squares alone until the cursor is shown again.

@@ -128,13 +128,13 @@ void MainWindow::toggleDirection()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (rindo_.Modified) {
+    if (rindo_.Modified()) {
         switch (st_.dialogs.Question(this, LanguageText(Text::SaveBeforeClosing), LanguageText(Text::Warning), true)) {
         case TAnswer::Cancel:
             return;
         case TAnswer::Yes:
             st_.palette->saveCommand();
-            if (rindo_.Modified)
+            if (rindo_.Modified())
                 return;
             break;
         case TAnswer::No:

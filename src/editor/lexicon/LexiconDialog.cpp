@@ -60,11 +60,6 @@ LexiconDialog::LexiconDialog(EditorState& state, TGDB& gdb)
     connectPatternTab();
     connectSettingsTab();
     connect(stopButton, &QPushButton::clicked, this, &LexiconDialog::stopOperation);
-    // Leaving a tab stores the weights grid, so that every tab works with them.
-    connect(pages, &QTabWidget::currentChanged, this, [this] {
-        if (!busy())
-            storeWeightsFromGrid();
-    });
     resize(640, 480);
 }
 
@@ -78,7 +73,6 @@ void LexiconDialog::loadSettingsFiles()
         std::filesystem::create_directories(folder, ignored);
     gdb_.SetLetterClassText(ReadLetterClassFile(gdb_.StyleFolder()));
     gdb_.RefreshLexiconList();
-    gdb_.LoadWeightPreset(1);
     if (!std::filesystem::exists(gdb_.LexiconPath(0)))
         gdb_.CreateLexicon(0, LanguageText(Text::FirstLexiconName));
     refreshLexiconList();
@@ -211,7 +205,6 @@ void LexiconDialog::done(int result)
 {
     if (busy())
         return;
-    storeWeightsFromGrid();
     storeLetterClassesFromGrid();
     QDialog::done(result);
 }
@@ -224,6 +217,7 @@ void LexiconDialog::showEvent(QShowEvent* event)
         loadSettingsFiles();
         settingsFilesLoaded_ = true;
     }
+    showWeights(); // the puzzle's, which a load or undo may have changed since
     showLetterClasses();
     QDialog::showEvent(event);
 }

@@ -4,8 +4,10 @@
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/lexicon/LexiconGrids.h"
+#include "editor/state/EditorState.h"
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconWeights.h"
+#include "model/Edit.h"
 #include "qt/QtText.h"
 
 #include <QGridLayout>
@@ -87,12 +89,13 @@ void LexiconDialog::setWeightCell(int row, int column, const QString& text)
         return;
     bool number = false;
     const int value = std::clamp(text.trimmed().toInt(&number), 0, WeightColumnMaximum(column));
-    TLexiconWeights& weights = gdb_.LexiconWeights[size_t(gdb_.LexiconNumberAt[size_t(row)])];
-    SetWeightAt(weights, column, number ? value : 0);
-    const QSignalBlocker block(weightsGrid);
-    if (!weightsGrid->item(row, column))
-        weightsGrid->setItem(row, column, new QTableWidgetItem);
-    weightsGrid->item(row, column)->setText(QString::number(WeightAt(weights, column)));
+    {
+        const QSignalBlocker block(weightsGrid);
+        if (!weightsGrid->item(row, column))
+            weightsGrid->setItem(row, column, new QTableWidgetItem);
+        weightsGrid->item(row, column)->setText(QString::number(number ? value : 0));
+    }
+    storeWeightsFromGrid();
 }
 
 void LexiconDialog::showWeights()
@@ -117,7 +120,8 @@ std::string LexiconDialog::weightsTextOfGrid() const
     return text;
 }
 
-void LexiconDialog::storeWeightsFromGrid() { gdb_.SetLexiconWeightsText(weightsTextOfGrid()); }
+// The weights travel in the puzzle file: every change of the grid is an edit.
+void LexiconDialog::storeWeightsFromGrid() { TEdit(st_.rindo).SetLexiconWeights(weightsTextOfGrid()); }
 
 void LexiconDialog::applyPreset(int preset)
 {
@@ -129,12 +133,13 @@ void LexiconDialog::applyPreset(int preset)
     std::string text;
     if (!ReadWeightPreset(gdb_.StyleFolder(), preset, text))
         return;
-    gdb_.SetLexiconWeightsText(text);
+    TEdit(st_.rindo).SetLexiconWeights(text);
     showWeights();
 }
 
 void LexiconDialog::setAllShares(bool invert)
 {
+    TEdit edit(st_.rindo); // one step for the whole column
     for (int row = 0; row < weightsGrid->rowCount(); ++row) {
         const QTableWidgetItem* cell = weightsGrid->item(row, MaxShareColumn);
         const int value = cell ? std::clamp(cell->text().toInt(), 0, 100) : 0;

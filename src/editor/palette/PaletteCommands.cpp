@@ -298,15 +298,8 @@ void ToolPalette::onSquareColourClicked()
 
 void ToolPalette::onBaseColourClicked()
 {
-    if (const auto color = st_.dialogs.ChooseColor(this, rindo_.BackgroundColor)) {
-        rindo_.BackgroundColor = *color;
-        // The base colour travels in the puzzle file; without this the change
-        // could be lost on closing without a question.
-        rindo_.Modified = 1;
-        st_.mainWindow->gridView->RedrawView();
-        st_.mainWindow->gridView->showCursor();
-        refresh(); // the base colour panels and the title
-    }
+    if (const auto color = st_.dialogs.ChooseColor(this, rindo_.BackgroundColor))
+        TEdit(rindo_).Set(&TRindo::BackgroundColor, *color);
     st_.mainWindow->bringToFront();
 }
 

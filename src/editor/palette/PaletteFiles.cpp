@@ -76,7 +76,6 @@ void ToolPalette::saveTo(bool askForName)
         st_.dialogs.Beep();
         st_.dialogs.Message(this, LanguageText(Text::FileNotSaved), LanguageText(Text::SaveError));
         rindo_.FileName.clear();
-        rindo_.Modified = 1;
     }
     refresh(); // the title and the save button
     st_.mainWindow->bringToFront();
@@ -85,14 +84,14 @@ void ToolPalette::saveTo(bool askForName)
 void ToolPalette::loadCommand()
 {
     auto giveUp = [this] { st_.mainWindow->bringToFront(); };
-    if (rindo_.Modified) {
+    if (rindo_.Modified()) {
         const TAnswer answer =
             st_.dialogs.Question(this, LanguageText(Text::SaveBeforeOpening), LanguageText(Text::Warning), true);
         if (answer == TAnswer::Cancel)
             return giveUp();
         if (answer == TAnswer::Yes) {
             saveCommand();
-            if (rindo_.Modified)
+            if (rindo_.Modified())
                 return giveUp();
         }
     }
@@ -125,11 +124,11 @@ void ToolPalette::loadCommand()
 void ToolPalette::newCommand()
 {
     bool open = true;
-    if (rindo_.Modified) {
+    if (rindo_.Modified()) {
         switch (st_.dialogs.Question(this, LanguageText(Text::SaveBeforeNew), LanguageText(Text::Warning), true)) {
         case TAnswer::Yes:
             saveCommand();
-            open = !rindo_.Modified;
+            open = !rindo_.Modified();
             break;
         case TAnswer::No:
             break;

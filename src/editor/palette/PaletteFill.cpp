@@ -33,7 +33,6 @@ void ToolPalette::onAutoFillClicked()
     if (!numbered) {
         st_.dialogs.Message(this, LanguageText(Text::NotInNumberedWord), LanguageText(Text::AutomaticFillCaption));
     } else {
-        r.Modified = 1;
         if (st_.wordSearch)
             st_.wordSearch->stopSearch();
         st_.fillDialog->exec();

@@ -22,7 +22,7 @@ QString ToolPalette::title() const
 {
     QString title = QStringLiteral("Pelko\u00B4s Rindo - ");
     title += rindo_.FileName.empty() ? FromCp1250(LanguageText(Text::Untitled)) : FileNameText(rindo_.FileName);
-    if (rindo_.Modified)
+    if (rindo_.Modified())
         title += QStringLiteral(" (*)");
     return title;
 }

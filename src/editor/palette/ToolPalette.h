@@ -41,6 +41,7 @@ public:
     void applyCaptions(const std::vector<std::string>& captions);
     void refresh();
     void SquaresChanged(const TSquareRegion&) override { refresh(); }
+    void PartsChanged(uint8_t) override { refresh(); }
     void CursorMoved() override { refresh(); }
     // "Pelko´s Rindo - " and the file name, " (*)" when modified.
     QString title() const;

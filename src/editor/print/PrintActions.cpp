@@ -6,7 +6,7 @@
 #include "editor/widgets/Dialogs.h"
 #include "export/PrintLayout.h"
 #include "files/PuzzleFile.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 #include "qt/PrintDocument.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
@@ -57,13 +57,9 @@ std::optional<std::string> AskPrinterStyle(Dialogs& dialogs, QWidget* parent, bo
 
 } // namespace
 
-void PrintWindow::storeEdits()
+TPageItem PrintWindow::itemFromControls(int n)
 {
-    const int n = activeObject();
-    if (n < 0 || updating_)
-        return;
-    storeText();
-    TPageItem& i = item(n);
+    TPageItem i = item(n);
     if (const auto left = Number(leftEdit))
         i.Left = *left;
     if (const auto top = Number(topEdit))
@@ -76,35 +72,34 @@ void PrintWindow::storeEdits()
             i.Width = *size;
         }
     }
-    storeFont();
-}
-
-void PrintWindow::storeFont()
-{
-    const int n = activeObject();
-    if (n < 0 || updating_)
-        return;
-    TPageItem& i = item(n);
     if (!IsGridItem(n)) {
+        i.Text = ToCp1250(textEdit->toPlainText());
         i.FontName = ToCp1250(fontCombo->currentText());
         i.FontSize = fontSizeSpin->value();
         i.Alignment = std::max(0, alignment->checkedId());
         i.Bold = boldCheck->isChecked();
         i.NewLine = newLineCheck->isChecked();
     }
-    rindo_.Modified = 1;
+    return i;
+}
+
+void PrintWindow::storeEdits()
+{
+    const int n = activeObject();
+    if (n < 0 || updating_)
+        return;
+    TEdit(rindo_).SetPageItem(n, itemFromControls(n));
     redrawPage();
 }
 
 void PrintWindow::storeText()
 {
     const int n = activeObject();
-    if (n < 0 || updating_ || IsGridItem(n))
+    if (n < 0 || updating_ || IsGridItem(n) || item(n).Page == 0)
         return;
-    item(n).Text = ToCp1250(textEdit->toPlainText());
-    if (n == TitleItem || n == IntroItem)
-        SplitTitles(rindo_);
-    rindo_.Modified = 1;
+    TPageItem i = item(n);
+    i.Text = ToCp1250(textEdit->toPlainText());
+    TEdit(rindo_).SetPageItem(n, i);
 }
 
 void PrintWindow::removeActiveObject()
@@ -112,9 +107,9 @@ void PrintWindow::removeActiveObject()
     const int n = activeObject();
     if (n < 0)
         return;
-    item(n).Page = 0;
-    objectList->currentItem()->setText("-" + objectList->currentItem()->text().mid(1));
-    redrawPage();
+    TPageItem i = item(n);
+    i.Page = 0;
+    TEdit(rindo_).SetPageItem(n, i);
 }
 
 bool PrintWindow::printPages(const std::vector<int>& pages)
@@ -141,15 +136,20 @@ void PrintWindow::loadPrinterStyle()
     const auto name = AskPrinterStyle(st_.dialogs, this, false);
     if (!name)
         return;
-    const std::string own = rindo_.FileName;
-    rindo_.FileName = *name;
-    const bool loaded = LoadFromFile(rindo_);
-    rindo_.FileName = own;
-    if (!loaded) {
+    switch (LoadPrinterStyle(rindo_, *name)) {
+    case TPrinterStyleLoad::Loaded:
+        break;
+    case TPrinterStyleLoad::NotAPrinterStyle:
+        st_.dialogs.Beep();
+        st_.dialogs.Message(this,
+                            ToCp1250(tr("This file is not a printer style. The page layout was left as it was.")),
+                            LanguageText(Text::LoadError));
+        break;
+    case TPrinterStyleLoad::Unreadable:
         st_.dialogs.Beep();
         st_.dialogs.Message(this, LanguageText(Text::FileNotLoaded), LanguageText(Text::LoadError));
+        break;
     }
-    switchPage(currentPage);
 }
 
 void PrintWindow::savePrinterStyle()

@@ -3,7 +3,7 @@
 
 #include "editor/state/EditorState.h"
 #include "export/PrintLayout.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -60,6 +60,7 @@ void PrintWindow::mouseDown(Qt::MouseButton button, QPoint at)
         return;
     leftDown_ = true;
     dragOrigin_ = at;
+    dragStart_ = rindo_.PageItems;
     const auto [n, grab] = hitTest(at);
     grab_ = grab;
     if (n > 0) {
@@ -128,7 +129,6 @@ void PrintWindow::mouseMove(Qt::MouseButtons held, QPoint at)
     }
     if (changed)
         dragOrigin_.setY(at.y());
-    rindo_.Modified = 1;
     preview->update();
 }
 
@@ -137,7 +137,17 @@ void PrintWindow::mouseUp(Qt::MouseButton button)
     if (button != Qt::LeftButton || !leftDown_)
         return;
     leftDown_ = false;
+    commitDrag();
     redrawPage();
+}
+
+void PrintWindow::commitDrag()
+{
+    const std::array<TPageItem, 10> dragged = rindo_.PageItems;
+    rindo_.PageItems = dragStart_;
+    TEdit edit(rindo_);
+    for (int n = 1; n <= PrintItemCount; ++n)
+        edit.SetPageItem(n, dragged[size_t(n - 1)]);
 }
 
 PrintPreview::PrintPreview(PrintWindow& window) : QWidget(&window), window_(window) { setMouseTracking(true); }

@@ -44,9 +44,18 @@ PrintWindow::PrintWindow(EditorState& state)
     setObjectName("FNyomtatas");
     choosePrinter = [this](QPrinter& p) { return QPrintDialog(&p, this).exec() == QDialog::Accepted; };
     createControls();
+    rindo_.AddListener(*this);
 }
 
-PrintWindow::~PrintWindow() = default;
+PrintWindow::~PrintWindow() { rindo_.RemoveListener(*this); }
+
+void PrintWindow::PartsChanged(uint8_t parts)
+{
+    if (!isVisible() || !(parts & (ppPageLayout | ppSettings)))
+        return;
+    SplitTitles(rindo_);
+    switchPage(currentPage);
+}
 
 void PrintWindow::createControls()
 {
@@ -122,7 +131,7 @@ void PrintWindow::createControls()
     connect(objectList, &QListWidget::currentRowChanged, this, [this] { redrawPage(); });
     for (QLineEdit* edit : {leftEdit, topEdit, sizeEdit})
         connect(edit, &QLineEdit::returnPressed, this, &PrintWindow::storeEdits);
-    connect(textEdit, &QPlainTextEdit::textChanged, this, &PrintWindow::storeText);
+    textEdit->installEventFilter(this);
     connect(alignment, &QButtonGroup::idClicked, this, &PrintWindow::storeEdits);
     for (QCheckBox* box : {boldCheck, newLineCheck})
         connect(box, &QCheckBox::clicked, this, &PrintWindow::storeEdits);
@@ -337,6 +346,22 @@ void PrintWindow::fillControls()
         button->setChecked(true);
     boldCheck->setChecked(i.Bold);
     newLineCheck->setChecked(i.NewLine);
+}
+
+// Enter in the text box stores the boxes instead of breaking the line;
+// leaving the box stores its text.
+bool PrintWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == textEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            storeEdits();
+            return true;
+        }
+    }
+    if (watched == textEdit && event->type() == QEvent::FocusOut)
+        storeText();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PrintWindow::keyPressEvent(QKeyEvent* event)

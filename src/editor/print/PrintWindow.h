@@ -3,9 +3,12 @@
 // fonts and texts, printed page by page and kept as printer styles.
 #pragma once
 
+#include "model/Rindo.h"
+
 #include <QDialog>
 #include <QImage>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -33,15 +36,18 @@ inline int Rnd(double v)
 }
 
 struct EditorState;
-struct TPageItem;
-class TRindo;
 class PrintPreview;
 
-class PrintWindow : public QDialog {
+class PrintWindow : public QDialog, public TRindoListener {
     Q_OBJECT
 public:
     explicit PrintWindow(EditorState& state);
     ~PrintWindow() override;
+
+    // The layout changed (an edit here, undo, a printer style): shown again.
+    void SquaresChanged(const TSquareRegion&) override {}
+    void CursorMoved() override {}
+    void PartsChanged(uint8_t parts) override;
 
     void applyCaptions(const std::vector<std::string>& captions);
     EditorState& st() { return st_; }
@@ -57,9 +63,8 @@ public:
     void redrawPage();
     int activeObject() const; // 1..10, or -1
     void setActiveObject(int n);
-    void storeEdits(); // Enter in an edit box
-    void storeFont();
-    void storeText();
+    void storeEdits(); // Enter in an edit box or the text box: everything the boxes show
+    void storeText();  // leaving the text box
     void removeActiveObject();
     void printCurrentPage();
     void printAllPages();
@@ -97,6 +102,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -104,7 +110,9 @@ private:
     void fillControls();
     bool printPages(const std::vector<int>& pages);
     TPageItem& item(int n);
+    TPageItem itemFromControls(int n);
     QRect previewRect(int n) const;
+    void commitDrag();
 
     EditorState& st_;
     TRindo& rindo_;
@@ -113,6 +121,9 @@ private:
     bool leftDown_ = false;
     int grab_ = 9;
     QPoint dragOrigin_;
+    // The items as they were when the mouse went down: a drag changes the
+    // items as it goes and becomes one edit when the mouse is let go.
+    std::array<TPageItem, 10> dragStart_;
 };
 
 // The preview picture: shows the page and hands the mouse to the window.

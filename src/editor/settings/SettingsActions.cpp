@@ -7,10 +7,9 @@
 #include "editor/widgets/Dialogs.h"
 #include "files/ArrowStyleFiles.h"
 #include "files/TitleFile.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 #include "qt/QtColor.h"
 #include "qt/QtText.h"
-#include "render/Renderer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,17 +20,18 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <utility>
 
 namespace rindo {
 
 namespace {
 
 // The line width typed, or the old one kept within minimum..maximum.
-void ReadLineWidth(const QString& text, int32_t& field, int minimum, int base, int factor, int maximum)
+int32_t LineWidth(const QString& text, int32_t old, int minimum, int base, int factor, int maximum)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    field = ok ? base + factor * value : std::clamp(field, minimum, maximum);
+    return ok ? base + factor * value : std::clamp(old, minimum, maximum);
 }
 
 void SetChecked(QCheckBox* box, bool on) { box->setChecked(on); }
@@ -54,8 +54,12 @@ void SettingsDialog::showEvent(QShowEvent* event)
 
 void SettingsDialog::hideEvent(QHideEvent* event)
 {
-    storeFontsAndLines();
-    storeTypes();
+    {
+        TEdit closing(rindo_); // what closing stores is one step
+        storeTitles();
+        storeFontsAndLines();
+        storeTypes();
+    }
     DeleteArrowStyle(styleFolder, safetyName_);
     QDialog::hideEvent(event);
 }
@@ -118,34 +122,45 @@ void SettingsDialog::enableTypeControls()
 
 void SettingsDialog::storeTypes()
 {
-    TRindo& r = rindo_;
-    r.TypeGeneral = generalCheck->isChecked();
-    r.TypeItalian = italianCheck->isChecked();
-    r.ItalianCombined = italianCombinedCheck->isChecked();
-    r.ItalianAcrossMode = acrossMode->checkedId();
-    r.ItalianDownMode = downMode->checkedId();
-    r.RowLabelStyle = rowLabels->checkedId();
-    r.ColumnLabelStyle = columnLabels->checkedId();
-    r.TypeWordList = wordListCheck->isChecked();
-    r.WordListSorted = wordListSortedCheck->isChecked();
-    r.WordListCapitals = wordListCapitalsCheck->isChecked();
-    r.WordListExtra = ToCp1250(wordListExtraEdit->text());
-    r.CapitalInitial = capitalInitialCheck->isChecked();
-    r.AllCapitals = allCapitalsCheck->isChecked();
-    r.FullStop = fullStopCheck->isChecked();
+    TEdit edit(rindo_);
+    edit.Set(&TRindo::TypeGeneral, generalCheck->isChecked());
+    edit.Set(&TRindo::TypeItalian, italianCheck->isChecked());
+    edit.Set(&TRindo::ItalianCombined, italianCombinedCheck->isChecked());
+    edit.Set(&TRindo::ItalianAcrossMode, acrossMode->checkedId());
+    edit.Set(&TRindo::ItalianDownMode, downMode->checkedId());
+    edit.Set(&TRindo::RowLabelStyle, rowLabels->checkedId());
+    edit.Set(&TRindo::ColumnLabelStyle, columnLabels->checkedId());
+    edit.Set(&TRindo::TypeWordList, wordListCheck->isChecked());
+    edit.Set(&TRindo::WordListSorted, wordListSortedCheck->isChecked());
+    edit.Set(&TRindo::WordListCapitals, wordListCapitalsCheck->isChecked());
+    edit.Set(&TRindo::WordListExtra, ToCp1250(wordListExtraEdit->text()));
+    edit.Set(&TRindo::CapitalInitial, capitalInitialCheck->isChecked());
+    edit.Set(&TRindo::AllCapitals, allCapitalsCheck->isChecked());
+    edit.Set(&TRindo::FullStop, fullStopCheck->isChecked());
+}
+
+void SettingsDialog::storeTitles()
+{
+    TEdit edit(rindo_);
+    for (auto [n, box] : {std::pair{TitleItem, titleEdit}, {IntroItem, introEdit}}) {
+        TPageItem item = rindo_.PageItems[size_t(n - 1)];
+        item.Text = ToCp1250(box->text());
+        edit.SetPageItem(n, item);
+    }
 }
 
 void SettingsDialog::storeFontsAndLines()
 {
-    TRindo& r = rindo_;
-    r.LetterFont = ToCp1250(letterFontCombo->currentText());
-    r.ClueFont = ToCp1250(clueFontCombo->currentText());
-    r.NumberFont = ToCp1250(numberFontCombo->currentText());
-    r.MarkFont = ToCp1250(markFontCombo->currentText());
-    ReadLineWidth(thinLineEdit->text(), r.ThinLine, 5, 0, 1, 100);
-    ReadLineWidth(thickLineEdit->text(), r.ThickLine, 5, 0, 1, 100);
-    ReadLineWidth(dashEdit->text(), r.DashCount, 5, 1, 2, 100);
-    redrawGrid();
+    {
+        TEdit edit(rindo_);
+        edit.Set(&TRindo::LetterFont, ToCp1250(letterFontCombo->currentText()));
+        edit.Set(&TRindo::ClueFont, ToCp1250(clueFontCombo->currentText()));
+        edit.Set(&TRindo::NumberFont, ToCp1250(numberFontCombo->currentText()));
+        edit.Set(&TRindo::MarkFont, ToCp1250(markFontCombo->currentText()));
+        edit.Set(&TRindo::ThinLine, LineWidth(thinLineEdit->text(), rindo_.ThinLine, 5, 0, 1, 100));
+        edit.Set(&TRindo::ThickLine, LineWidth(thickLineEdit->text(), rindo_.ThickLine, 5, 0, 1, 100));
+        edit.Set(&TRindo::DashCount, LineWidth(dashEdit->text(), rindo_.DashCount, 5, 1, 2, 100));
+    }
     drawStylePreviews();
 }
 
@@ -153,27 +168,25 @@ void SettingsDialog::storeSizes()
 {
     if (loading_)
         return;
-    rindo_.ClueRows = uint8_t(clueRowsSpin->value());
-    rindo_.LetterSize = letterSizeSpin->value();
-    rindo_.NumberSize = numberSizeSpin->value();
-    rindo_.MarkSize = markSizeSpin->value();
-    redrawGrid();
+    TEdit edit(rindo_);
+    edit.Set(&TRindo::ClueRows, uint8_t(clueRowsSpin->value()));
+    edit.Set(&TRindo::LetterSize, letterSizeSpin->value());
+    edit.Set(&TRindo::NumberSize, numberSizeSpin->value());
+    edit.Set(&TRindo::MarkSize, markSizeSpin->value());
 }
 
-TColor& SettingsDialog::colourSetting(int index)
+TColor TRindo::* SettingsDialog::colourSetting(int index)
 {
-    TRindo& r = rindo_;
-    TColor* settings[] = {&r.LetterColor, &r.ClueColor,  &r.NumberColor, &r.MarkColor,
-                          &r.BlackColor,  &r.LineColor,  &r.CircleColor, &r.ArrowColor};
-    return *settings[index];
+    static constexpr TColor TRindo::*settings[] = {&TRindo::LetterColor, &TRindo::ClueColor,  &TRindo::NumberColor,
+                                                   &TRindo::MarkColor,   &TRindo::BlackColor, &TRindo::LineColor,
+                                                   &TRindo::CircleColor, &TRindo::ArrowColor};
+    return settings[index];
 }
 
 void SettingsDialog::chooseColour(int index)
 {
-    if (const auto colour = st_.dialogs.ChooseColor(this, colourSetting(index))) {
-        colourSetting(index) = *colour;
-        redrawGrid();
-    }
+    if (const auto colour = st_.dialogs.ChooseColor(this, rindo_.*colourSetting(index)))
+        TEdit(rindo_).Set(colourSetting(index), *colour);
     showColours();
     drawStylePreviews();
 }
@@ -181,7 +194,7 @@ void SettingsDialog::chooseColour(int index)
 void SettingsDialog::showColours()
 {
     for (size_t i = 0; i < colourPanels.size(); ++i) {
-        const TColor colour = colourSetting(int(i));
+        const TColor colour = rindo_.*colourSetting(int(i));
         // The caption in the colour's complement stays readable on any panel.
         const TColor caption = RGBColor(RedOf(colour) ^ 127, GreenOf(colour) ^ 191, BlueOf(colour) ^ 223);
         colourPanels[i]->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
@@ -194,23 +207,14 @@ void SettingsDialog::storeSolutionView()
 {
     if (loading_)
         return;
-    TViewOptions& v = rindo_.SolutionView;
+    TViewOptions v = rindo_.SolutionView;
     v.ShowColors = colorsCheck->isChecked();
     v.LineMode = lineStylesCheck->isChecked() ? 0 : 1;
     v.NumberMode = numbersCheck->isChecked() ? 1 : 2;
     v.HideMarkers = !markersCheck->isChecked();
     v.HideArrows = !arrowsCheck->isChecked();
     v.HideClues = !cluesCheck->isChecked();
-    if (rindo_.ViewButton == 2) {
-        rindo_.View = v;
-        redrawGrid();
-    }
-}
-
-void SettingsDialog::redrawGrid()
-{
-    st_.renderer.SetCellSize(st_.renderer.CellSize);
-    emit squaresRestyled();
+    TEdit(rindo_).Set(&TRindo::SolutionView, v);
 }
 
 TScope SettingsDialog::scope() const
@@ -221,13 +225,11 @@ TScope SettingsDialog::scope() const
 void SettingsDialog::runBulk(void (*operation)(TRindo&, TScope, bool), bool on)
 {
     operation(rindo_, scope(), on);
-    redrawGrid();
 }
 
 void SettingsDialog::runBulkAll(void (*operation)(TRindo&, bool), bool on)
 {
     operation(rindo_, on);
-    redrawGrid();
 }
 
 void SettingsDialog::loadTitleFile()

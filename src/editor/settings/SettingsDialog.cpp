@@ -144,14 +144,8 @@ QWidget* SettingsDialog::createTitlePage()
     layout->addWidget(loadTitleButton, 2, 1);
     layout->addWidget(saveTitleButton, 2, 2);
     layout->setRowStretch(3, 1);
-    connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        rindo_.PageItems[TitleItem - 1].Text = ToCp1250(text);
-        rindo_.Modified = 1;
-    });
-    connect(introEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        rindo_.PageItems[IntroItem - 1].Text = ToCp1250(text);
-        rindo_.Modified = 1;
-    });
+    for (QLineEdit* edit : {titleEdit, introEdit})
+        connect(edit, &QLineEdit::editingFinished, this, &SettingsDialog::storeTitles);
     connect(loadTitleButton, &QPushButton::clicked, this, &SettingsDialog::loadTitleFile);
     connect(saveTitleButton, &QPushButton::clicked, this, &SettingsDialog::saveTitleFile);
     return page;

@@ -87,10 +87,6 @@ public:
     std::vector<QPushButton*> bulkButtons; // in pairs: on, off
     QPushButton* closeButton;
 
-signals:
-    // What the squares look like changed: the grid is drawn again.
-    void squaresRestyled();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -105,11 +101,11 @@ private:
     QWidget* createBulkPage();
     void fillFromPuzzle();
     void storeTypes();
+    void storeTitles(); // Enter in a title box, or leaving it
     void showColours();
     void drawStylePreviews();
-    void redrawGrid();
     TScope scope() const;
-    TColor& colourSetting(int index);
+    static TColor TRindo::*colourSetting(int index);
 
     EditorState& st_;
     TRindo& rindo_;

@@ -9,7 +9,7 @@
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "files/ArrowStyleFiles.h"
-#include "model/Rindo.h"
+#include "model/Edit.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
 
@@ -50,9 +50,9 @@ void SettingsDialog::chooseStyle()
     styleDeleteButton->setEnabled(true);
     const std::string name = ToCp1250(text);
     if (const auto style = ReadArrowStyle(ArrowStylePath(styleFolder, name))) {
-        rindo_.StyleName = StyleNameOfItem(name);
-        rindo_.ArrowStyle = *style;
-        redrawGrid();
+        TEdit edit(rindo_);
+        edit.Set(&TRindo::StyleName, StyleNameOfItem(name));
+        edit.Set(&TRindo::ArrowStyle, *style);
     }
     drawStylePreviews();
 }

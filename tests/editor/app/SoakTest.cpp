@@ -5,9 +5,9 @@
 // file loads and saves to the same content. RINDO_SOAK_ACTIONS and
 // RINDO_SOAK_SEED change the run (tools/soak.sh runs a long one).
 #include "EditorFixture.h"
+#include "PlainContent.h"
 
 #include "base/Cp1250.h"
-#include "base/Scramble.h"
 #include "files/PuzzleFile.h"
 
 #include <QTest>
@@ -68,31 +68,6 @@ std::string FirstDifference(const TGridState& a, const TGridState& b)
             out << "square " << int(i) % side + MinGridIndex << "," << int(i) / side + MinGridIndex << ": kind "
                 << int(a.Kinds[i]) << " against " << int(b.Kinds[i]);
     return out.str();
-}
-
-// A puzzle file's content without its random scrambling: the header, then the
-// body unscrambled with the seed stored after the header.
-std::string PlainContent(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    auto int32At = [&bytes](size_t at) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i)
-            v = v << 8 | uint8_t(bytes[at + size_t(i)]);
-        return v;
-    };
-    if (bytes.size() < 4)
-        return bytes;
-    const size_t body = 4 + int32At(0) + 4;
-    if (bytes.size() < body)
-        return bytes;
-    KeyStream key;
-    key.Seed(int32At(body - 4));
-    std::string plain = bytes.substr(0, body - 4);
-    for (size_t i = body; i < bytes.size(); ++i)
-        plain += char(uint8_t(bytes[i]) ^ key.Next());
-    return plain;
 }
 
 class SoakTest : public EditorTest {
@@ -280,10 +255,9 @@ protected:
 
     void CheckSaveAndLoad()
     {
-        const uint8_t modified = rindo().Modified;
+        // Marks the puzzle clean, as the user's own save would.
         const std::string first = TempFile("check-first.kvw"), second = TempFile("check-second.kvw");
         ASSERT_TRUE(SaveToFile(rindo(), first, ftPuzzle));
-        rindo().Modified = modified;
         TRindo loaded;
         loaded.FileName = first;
         ASSERT_TRUE(LoadFromFile(loaded));

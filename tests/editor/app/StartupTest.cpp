@@ -34,7 +34,7 @@ TEST_F(StartupTest, TheFirstViewIsANewPuzzleAtZoomLevelTwoWithoutSymmetryInFullV
     EXPECT_EQ(rindo().Symmetry, 0);
     EXPECT_EQ(rindo().View, FullView);
     EXPECT_TRUE(grid().cursorShown());
-    EXPECT_FALSE(rindo().Modified);
+    EXPECT_FALSE(rindo().Modified());
     EXPECT_EQ(LetterAt(0, 0)->Number, 1);
     // The about box is a dialog now, with the build and the two free texts.
     EXPECT_EQ(editor->aboutBox->statusLabel->text(), QStringLiteral("Build 3.0.0"));

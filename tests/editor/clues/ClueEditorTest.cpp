@@ -91,7 +91,7 @@ TEST_F(ClueEditorTest, AWalkLeavesOneUndoStepForEachSquareThatReallyChanged)
     EXPECT_FALSE(ed.isVisible());
     EXPECT_EQ(rindo().UndoCount, 2);
     EXPECT_EQ(ClueAt(3, 0)->HAlign, 0);
-    EXPECT_TRUE(rindo().Modified);
+    EXPECT_TRUE(rindo().Modified());
 
     palette().undoButton->click();
     EXPECT_EQ(ClueAt(3, 0)->HAlign, 1);
@@ -121,7 +121,7 @@ TEST_F(ClueEditorTest, AnUnchangedWalkLeavesNoUndoStep)
     });
     EXPECT_EQ(rindo().UndoCount, 0);
     EXPECT_TRUE(rindo().UndoList.empty());
-    EXPECT_FALSE(rindo().Modified);
+    EXPECT_FALSE(rindo().Modified());
     EXPECT_EQ(ClueAt(0, 0)->Text, "c00");
 }
 

@@ -44,7 +44,7 @@ protected:
                 r.UpdateWordStarts(x, y);
         r.Renumber(-1, -1);
         r.ClearUndo();
-        r.Modified = 0;
+        r.MarkClean();
         main().fitToPuzzle();
         grid().RedrawView();
         grid().showCursor();

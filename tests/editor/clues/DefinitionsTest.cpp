@@ -134,7 +134,7 @@ TEST_F(DefinitionsTest, OkWithoutChangesMakesNoUndoStep)
 {
     OpenWithPalette([&] { definitions().okButton->click(); });
     EXPECT_EQ(rindo().UndoCount, 0);
-    EXPECT_FALSE(rindo().Modified);
+    EXPECT_FALSE(rindo().Modified());
 }
 
 TEST_F(DefinitionsTest, CancelAndEscapeDiscardEverythingTyped)

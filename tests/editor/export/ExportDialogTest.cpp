@@ -254,10 +254,12 @@ TEST_F(ExportDialogTest, DocumentsThroughTheirFileDialogs)
 
 TEST_F(ExportDialogTest, StyleFileLeavesThePuzzleUnsaved)
 {
-    rindo().Modified = 1;
+    Type("a");
+    const int32_t steps = rindo().UndoCount;
     dialogs.FileNames.push_back(TempFile("look.kvs"));
     dialog().styleButton->click();
-    EXPECT_EQ(rindo().Modified, 1);
+    EXPECT_TRUE(rindo().Modified());
+    EXPECT_EQ(rindo().UndoCount, steps);
     TRindo style;
     style.FileName = TempFile("look.kvs");
     EXPECT_TRUE(LoadFromFile(style));

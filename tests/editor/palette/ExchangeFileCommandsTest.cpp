@@ -32,7 +32,7 @@ TEST_F(ExchangeFileCommandsTest, SavingAsIpuzExportsAndOpeningItImports)
     EXPECT_TRUE(dialogs.Messages.empty());
     // An export is no save: the puzzle keeps no name and stays modified.
     EXPECT_TRUE(rindo().FileName.empty());
-    EXPECT_TRUE(rindo().Modified);
+    EXPECT_TRUE(rindo().Modified());
 
     Type("c");
     dialogs.Answers = {TAnswer::No};
@@ -70,7 +70,7 @@ TEST_F(ExchangeFileCommandsTest, AFileThatCannotBeReadOpensNothing)
     EXPECT_EQ(dialogs.Messages[0], "The file was not opened:\n" + name +
                                        ": \"dimensions\" with width and height is missing");
     EXPECT_EQ(LetterAt(0, 0)->Letter, 'Q');
-    EXPECT_TRUE(rindo().Modified);
+    EXPECT_TRUE(rindo().Modified());
 }
 
 } // namespace

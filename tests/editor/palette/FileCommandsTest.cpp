@@ -50,7 +50,7 @@ TEST_F(FileCommandsTest, SaveAsAsksForANameAndSaveUsesIt)
     EXPECT_EQ(dialogs.FileDialogs.back().DefaultExtension, "kvw");
     EXPECT_EQ(dialogs.FileDialogs.back().Filter,
               LanguageText(Text::PuzzleFilter) + "|*.kvw|ipuz crossword|*.ipuz|Across Lite puzzle|*.puz");
-    EXPECT_FALSE(rindo().Modified);
+    EXPECT_FALSE(rindo().Modified());
     EXPECT_EQ(rindo().FileName, name);
     EXPECT_TRUE(palette().saveButton->isEnabled());
     EXPECT_EQ(main().windowTitle(), QStringLiteral("Pelko\u00B4s Rindo - ") + QString::fromStdString(name));
@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, SaveAsAsksForANameAndSaveUsesIt)
     std::filesystem::remove(name);
     Key(Qt::Key_F2);
     EXPECT_TRUE(std::filesystem::exists(name));
-    EXPECT_FALSE(rindo().Modified);
+    EXPECT_FALSE(rindo().Modified());
 }
 
 TEST_F(FileCommandsTest, ANameWithAnotherExtensionIsRefused)
@@ -74,7 +74,7 @@ TEST_F(FileCommandsTest, ANameWithAnotherExtensionIsRefused)
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::WrongExtension));
     EXPECT_TRUE(rindo().FileName.empty());
-    EXPECT_TRUE(rindo().Modified);
+    EXPECT_TRUE(rindo().Modified());
 }
 
 TEST_F(FileCommandsTest, AFailedSaveForgetsTheFileName)
@@ -85,7 +85,7 @@ TEST_F(FileCommandsTest, AFailedSaveForgetsTheFileName)
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0], LanguageText(Text::FileNotSaved));
     EXPECT_TRUE(rindo().FileName.empty());
-    EXPECT_TRUE(rindo().Modified);
+    EXPECT_TRUE(rindo().Modified());
 }
 
 TEST_F(FileCommandsTest, LoadingOpensThePuzzleAndLaysOutTheWindowForIt)
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, ClosingAModifiedPuzzleAsksWhetherToSave)
     };
     for (const Case& c : cases) {
         closed.clear();
-        rindo().Modified = 1;
+        Type("a");
         dialogs.Answers.push_back(c.Answer);
         if (c.Answer == TAnswer::Yes)
             dialogs.FileNames.push_back(c.SaveName);
