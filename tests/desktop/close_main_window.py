@@ -1,7 +1,10 @@
 """Closing the main window of the running editor on a changed puzzle asks
 about saving and then ends the program with exit code 0, whichever way it is
-closed: the title-bar button, Alt+F4, or closing the tool palette.
+closed: the title-bar button, Alt+F4, or closing the tool palette. A change
+made in the settings dialog is such a change, and saving a printer style
+does not save the puzzle.
 Usage: close_main_window.py <rindo> <rindo-cli>"""
+import contextlib
 import json
 import os
 import subprocess
@@ -13,11 +16,24 @@ from desktop import Desktop
 RINDO, CLI = sys.argv[1], sys.argv[2]
 TITLE = "Rindo - "
 PALETTE = "Eszközök"
+SETTINGS = "Beállítások"
+PRINT = "Nyomtatás"
+
+
+def info(path):
+    return json.loads(subprocess.run([CLI, "info", path, "--json"], capture_output=True, check=True).stdout)
 
 
 def first_letter(path):
-    info = json.loads(subprocess.run([CLI, "info", path, "--json"], capture_output=True, check=True).stdout)
-    return info["Cells"][0][0]["Letter"]
+    return info(path)["Cells"][0][0]["Letter"]
+
+
+def shown(desktop, name):
+    return desktop.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
+
+
+def active_window(desktop):
+    return desktop.tool("xdotool", "getactivewindow", check=False).stdout.strip()
 
 
 def close_main(desktop, main):
@@ -49,12 +65,84 @@ def change_first_square(desktop, main):
     raise AssertionError("typing never changed the puzzle")
 
 
-def run(how, answers, expected_letter):
+@contextlib.contextmanager
+def editor_on_new_puzzle():
+    """The editor on a new 5 x 5 puzzle file, on a desktop of its own."""
     with tempfile.TemporaryDirectory() as folder, Desktop() as desktop:
         puzzle = os.path.join(folder, "puzzle.kvw")
         subprocess.run([CLI, "new", "5", "5", "-o", puzzle], check=True)
         editor = desktop.start(RINDO, "--no-splash", puzzle)
-        main = desktop.window(TITLE)
+        yield folder, desktop, puzzle, editor, desktop.window(TITLE)
+
+
+def change_settings(desktop, main):
+    """F9 opens the settings on the puzzle types with the focus on the page
+    tabs; Tab goes to the first type box, Space ticks it, Escape closes the
+    dialog, which stores the types."""
+    desktop.activate(main)
+    desktop.keys("F9")
+    dialog = desktop.window(SETTINGS)
+    desktop.activate(dialog)
+    desktop.keys("Tab", "space", "Escape")
+    desktop.wait_for(lambda: not shown(desktop, SETTINGS), "the settings to close")
+
+
+def save_printer_style(desktop, main, path):
+    """Ctrl+P opens the print window with the focus in the object list;
+    Shift+Tab goes back to its last button, the printer-style save, whose
+    file dialog takes the name typed; Escape closes the print window."""
+    desktop.activate(main)
+    desktop.keys("ctrl+p")
+    window = desktop.window(PRINT)
+    desktop.activate(window)
+    desktop.keys("shift+Tab", "space")
+    desktop.wait_for(lambda: active_window(desktop) not in ("", window), "the file dialog")
+    desktop.tool("xdotool", "type", "--delay", "30", path)
+    desktop.keys("Return")
+    desktop.wait_for(lambda: os.path.exists(path), "the printer style to be written")
+    desktop.activate(window)
+    desktop.keys("Escape")
+    desktop.wait_for(lambda: not shown(desktop, PRINT), "the print window to close")
+
+
+def wait_unsaved(desktop, main):
+    desktop.wait_for(lambda: "(*)" in desktop.tool("xdotool", "getwindowname", main).stdout,
+                     "the title to show the change")
+
+
+def close_asking(desktop, editor, main, answer):
+    close_main(desktop, main)
+    question = desktop.window("Figyelem")
+    desktop.activate(question)
+    desktop.keys(answer)
+    output = editor.communicate(timeout=20)[0].decode(errors="replace")
+    assert editor.returncode == 0, f"exit code {editor.returncode}\n{output}"
+
+
+def run_settings_change():
+    with editor_on_new_puzzle() as (folder, desktop, puzzle, editor, main):
+        before = info(puzzle)
+        change_settings(desktop, main)
+        wait_unsaved(desktop, main)
+        close_asking(desktop, editor, main, "Return")  # Yes: saved
+        after = info(puzzle)
+        types = ("TypeGeneral", "TypeItalian")
+        assert [after[t] for t in types] != [before[t] for t in types], f"types not saved: {after}"
+        print("ok: a settings change is saved on the question")
+
+
+def run_printer_style_save():
+    with editor_on_new_puzzle() as (folder, desktop, puzzle, editor, main):
+        change_first_square(desktop, main)
+        save_printer_style(desktop, main, os.path.join(folder, "layout.kvp"))
+        wait_unsaved(desktop, main)
+        close_asking(desktop, editor, main, "alt+n")  # No: the change goes
+        assert first_letter(puzzle) == " ", "the puzzle was saved"
+        print("ok: after a printer-style save the puzzle is still unsaved")
+
+
+def run(how, answers, expected_letter):
+    with editor_on_new_puzzle() as (folder, desktop, puzzle, editor, main):
         change_first_square(desktop, main)
         for answer in answers:
             how(desktop, main)
@@ -73,3 +161,5 @@ def run(how, answers, expected_letter):
 run(close_main, ["Return"], "Q")
 run(alt_f4, ["Escape", "alt+n"], " ")
 run(close_palette, ["alt+n"], " ")
+run_settings_change()
+run_printer_style_save()

@@ -54,8 +54,7 @@ public:
     void BaseGrid()
     {
         Grid({"A#KO", "#SEB", "RAB#", "OK#X"});
-        TEdit edit(rindo());
-        edit.Change<TClueSquare>(1, 0, [](TClueSquare& clue) { clue.Text = "c"; });
+        TEdit(rindo()).Change<TClueSquare>(1, 0, [](TClueSquare& clue) { clue.Text = "c"; });
         rindo().SetEdge(1, 2, 1, 2);
     }
 
@@ -350,6 +349,8 @@ class HarmlessAction : public StoredChangesTest, public ::testing::WithParamInte
 TEST_P(HarmlessAction, LeavesNoStepAndNothingUnsaved)
 {
     BaseGrid();
+    PutCursor(2, 2);
+    Type("z");
     palette().undoButton->click(); // a step to redo, which must stay
     GetParam().prepare(*this);
     Stored();
