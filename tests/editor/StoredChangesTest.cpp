@@ -44,6 +44,18 @@ namespace {
 
 class StoredChangesTest : public LexiconEditorTest {
 public:
+    // The table rows below act on the running editor as the tests do.
+    using EditorTest::dialogs;
+    using EditorTest::editor;
+    using EditorTest::palette;
+    using EditorTest::PutCursor;
+    using EditorTest::rindo;
+    using EditorTest::TempFile;
+    using EditorTest::Type;
+    using LexiconEditorTest::dataFolder;
+    using LexiconEditorTest::Grid;
+    using LexiconEditorTest::WaitFor;
+
     std::vector<TTestEntry> Entries() const override
     {
         return {{"kar", "testrész", 2}, {"kos", "állat"}, {"rab", "fogoly"}, {"seb", "sérülés"}, {"alma", "gyümölcs"}};

@@ -40,7 +40,8 @@ TEST_F(ValueEdits, FieldsChangedByOneActionAreOneStepAndUndoBringsAllBack)
     EXPECT_EQ(r().LetterColor, 0xFF);
     EXPECT_EQ(r().LetterFont, "Arial");
     EXPECT_EQ(r().TypeItalian, 1);
-    EXPECT_EQ(view.heard, (std::vector<std::string>{"parts 1", "parts 1", "parts 1"}));
+    // Undo and redo put back the selection of the step too.
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"parts 1", "parts 1", "cursor", "parts 1", "cursor"}));
 }
 
 TEST_F(ValueEdits, AnEditOfEqualValuesRecordsNothingAndKeepsTheRedoHistory)
@@ -108,7 +109,7 @@ TEST_F(ValueEdits, LexiconWeightsAreAnEditOfTheirOwnPart)
     EXPECT_FALSE(r().Modified());
     r().Redo();
     EXPECT_EQ(weights.text, "chosen");
-    EXPECT_EQ(view.heard, (std::vector<std::string>{"parts 4", "parts 4", "parts 4"}));
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"parts 4", "parts 4", "cursor", "parts 4", "cursor"}));
 }
 
 // Actions: e an edit, u undo, r redo, s save (or load), n a new puzzle. After
