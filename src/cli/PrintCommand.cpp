@@ -10,7 +10,6 @@
 #include "base/LanguageTexts.h"
 #include "export/PrintLayout.h"
 #include "files/PuzzleFile.h"
-#include "files/PuzzleFileHeaders.h"
 #include "lexicon/GDB.h"
 #include "qt/PrintDocument.h"
 #include "qt/QtPictureLoader.h"
@@ -41,20 +40,19 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 }
 
 // Takes the page size and the ten objects of a printer-style file.
-bool LoadPrinterStyle(TRindo& puzzle, const std::string& path)
+bool UsePrinterStyle(TRindo& puzzle, const std::string& path)
 {
-    const auto header = ReadPuzzleFileHeader(path);
-    if (!header || header->Type != ftPrinterStyle) {
+    switch (LoadPrinterStyle(puzzle, path)) {
+    case TPrinterStyleLoad::Loaded:
+        return true;
+    case TPrinterStyleLoad::NotAPrinterStyle:
         std::fprintf(stderr, "rindo-cli print: %s is not a printer style\n", path.c_str());
         return false;
+    case TPrinterStyleLoad::Unreadable:
+        break;
     }
-    const std::string own = puzzle.FileName;
-    puzzle.FileName = path;
-    const bool loaded = LoadFromFile(puzzle);
-    puzzle.FileName = own;
-    if (!loaded)
-        std::fprintf(stderr, "rindo-cli print: cannot read the printer style %s\n", path.c_str());
-    return loaded;
+    std::fprintf(stderr, "rindo-cli print: cannot read the printer style %s\n", path.c_str());
+    return false;
 }
 
 // The word list's labels name their length in the program's language.
@@ -78,7 +76,7 @@ int Print(const TPrintArguments& a)
     if (!LoadPuzzleFile("print", a.file, puzzle))
         return 1;
     puzzle.Renumber(-1, -1);
-    if (!a.printerStyle.empty() && !LoadPrinterStyle(puzzle, a.printerStyle))
+    if (!a.printerStyle.empty() && !UsePrinterStyle(puzzle, a.printerStyle))
         return 1;
     puzzle.BuildClueLists();
     SplitTitles(puzzle);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
@@ -229,5 +230,21 @@ QAction* EditorTest::MenuItem(const QList<QAction*>& items, Text caption) const
 }
 
 void EditorTest::PutCursor(int x, int y) { rindo().Select({x, y}, {x, y}); }
+
+void EditorTest::WhileOpen(QDialog& window, const std::function<void()>& open, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QTimer timer; // gone with this call, so it never fires into a later test
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+        ran = window.isVisible();
+        inside();
+        if (window.isVisible())
+            window.reject();
+    });
+    timer.start(0);
+    open();
+    EXPECT_TRUE(ran) << "the window did not open";
+}
 
 } // namespace rindo::test

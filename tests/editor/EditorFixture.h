@@ -12,6 +12,7 @@
 #include "editor/widgets/Dialogs.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,9 @@ protected:
     QAction* MenuItem(const QList<QAction*>& items, Text caption) const;
     // Puts the cursor and the anchor on (x, y), as a click there would.
     void PutCursor(int x, int y);
+    // Runs inside while open() holds window open modally, then closes it with
+    // the cancel result unless inside closed it.
+    void WhileOpen(QDialog& window, const std::function<void()>& open, const std::function<void()>& inside);
 
     int CellSize() const { return editor->renderer.CellSize; }
     TNBetu* LetterAt(int x, int y) { return rindo().Letter(x, y); }

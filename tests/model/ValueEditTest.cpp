@@ -114,49 +114,47 @@ TEST_F(ValueEdits, LexiconWeightsAreAnEditOfTheirOwnPart)
 
 // Actions: e an edit, u undo, r redo, s save (or load), n a new puzzle. After
 // each action the puzzle is unsaved (*) or clean (.).
-struct CleanCase {
-    const char* actions;
-    const char* states;
-};
-
-class CleanState : public ModelTest, public ::testing::WithParamInterface<CleanCase> {};
-
-TEST_P(CleanState, FollowsTheUndoHistory)
+TEST_F(ValueEdits, CleanStateFollowsTheUndoHistory)
 {
-    char letter = 'A';
-    std::string states;
-    for (const char action : std::string(GetParam().actions)) {
-        switch (action) {
-        case 'e':
-            TEdit(r()).Set(&TRindo::LetterSize, 500 + letter++);
-            break;
-        case 'u':
-            r().Undo();
-            break;
-        case 'r':
-            r().Redo();
-            break;
-        case 's':
-            r().MarkClean();
-            break;
-        case 'n':
-            r().NewPuzzle(5, 5);
-            break;
+    const struct {
+        const char* actions;
+        const char* states;
+    } cases[] = {
+        {"eur", "*.*"},           // undo back to the load is clean
+        {"esuur", "*.**."},       // undo with an empty log changes nothing
+        {"eseuur", "*.*.*."},     // past the save and back
+        {"eeusr", "***.*"},       // saved with a step to redo
+        {"esueuur", "*.*****"},   // a new branch drops the saved step...
+        {"esueuurs", "*.*****."}, // ...until the next save
+        {"esuen", "*.**."},       // a new puzzle is clean
+        {"euue", "*..*"},
+    };
+    for (const auto& c : cases) {
+        r().NewPuzzle(5, 5);
+        char letter = 'A';
+        std::string states;
+        for (const char action : std::string(c.actions)) {
+            switch (action) {
+            case 'e':
+                TEdit(r()).Set(&TRindo::LetterSize, 500 + letter++);
+                break;
+            case 'u':
+                r().Undo();
+                break;
+            case 'r':
+                r().Redo();
+                break;
+            case 's':
+                r().MarkClean();
+                break;
+            case 'n':
+                r().NewPuzzle(5, 5);
+                break;
+            }
+            states += r().Modified() ? '*' : '.';
         }
-        states += r().Modified() ? '*' : '.';
+        EXPECT_EQ(states, c.states) << c.actions;
     }
-    EXPECT_EQ(states, GetParam().states) << GetParam().actions;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, CleanState,
-    ::testing::Values(CleanCase{"eur", "*.*"},           // undo back to the load is clean
-                      CleanCase{"esuur", "*.**."},       // undo with an empty log changes nothing
-                      CleanCase{"eseuur", "*.*.*."},     // past the save and back
-                      CleanCase{"eeusr", "***.*"},       // saved with a step to redo
-                      CleanCase{"esueuur", "*.*****"},   // a new branch drops the saved step...
-                      CleanCase{"esueuurs", "*.*****."}, // ...until the next save
-                      CleanCase{"esuen", "*.**."},       // a new puzzle is clean
-                      CleanCase{"euue", "*..*"}));
 
 } // namespace

@@ -58,8 +58,10 @@ bool MainWindow::keyDown(int key, TShiftState shift)
         palette.runFileCommand(TFileCommand::Load);
     else if (is(vk::F1 + 7, 0))
         palette.openClueEditor();
-    else if (is(vk::F1 + 6, 0) || is(vk::F1 + 8, 0))
-        ; // lexicons, settings: windows this program does not have yet
+    else if (is(vk::F1 + 6, 0))
+        palette.openLexicons();
+    else if (is(vk::F1 + 8, 0))
+        palette.showSettings();
     else if (is(vk::F1 + 11, 0))
         palette.showAboutBox();
     else if (is(vk::Add, ssCtrl) || (key == vk::OemPlus && (shift & ~ssShift) == ssCtrl))
@@ -156,7 +158,8 @@ void MainWindow::keyPress(char key)
         st_.palette->runFileCommand(TFileCommand::Load);
         return;
     case 16:
-        return; // printing: a window this program does not have yet
+        st_.palette->showPrintWindow();
+        return;
     case 19:
         st_.palette->runFileCommand(TFileCommand::Save);
         return;

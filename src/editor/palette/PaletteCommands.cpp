@@ -9,6 +9,7 @@
 #include "editor/settings/SettingsDialog.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
+#include "editor/wordsearch/WordSearchStop.h"
 #include "model/Edit.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
@@ -118,6 +119,7 @@ void ToolPalette::showExportDialog()
 
 void ToolPalette::showSettings()
 {
+    StopWordSearch(st_); // its grid operations rewrite letters the scan reads
     if (st_.settingsDialog)
         st_.settingsDialog->exec();
     st_.mainWindow->bringToFront();

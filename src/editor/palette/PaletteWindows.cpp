@@ -1,8 +1,10 @@
-// The palette's commands that open the clue-square editor and the definitions list.
+// The palette's commands that open the clue-square editor, the definitions list
+// and the lexicons.
 #include "base/LanguageTexts.h"
 #include "editor/clues/ClueEditorDialog.h"
 #include "editor/clues/DefinitionsDialog.h"
 #include "editor/grid/MainWindow.h"
+#include "editor/lexicon/LexiconDialog.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/widgets/Dialogs.h"
 #include "editor/wordsearch/WordSearchStop.h"
@@ -31,6 +33,13 @@ void ToolPalette::openClueEditor()
     else
         st_.dialogs.Message(this, LanguageText(Text::NoClueSquare), LanguageText(Text::Warning));
     st_.mainWindow->bringToFront();
+}
+
+// The dialog rewrites weights and indexes the running scan reads.
+void ToolPalette::openLexicons()
+{
+    StopWordSearch(st_);
+    st_.lexiconDialog->openAll(this);
 }
 
 void ToolPalette::openDefinitions()

@@ -2,7 +2,6 @@
 
 #include "base/LetterTables.h"
 #include "editor/grid/MainWindow.h"
-#include "editor/lexicon/LexiconDialog.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Glyphs.h"
 #include "editor/widgets/TextRows.h"
@@ -209,7 +208,7 @@ void ToolPalette::createEditing()
     row->addStretch();
     connect(settingsButton, &QToolButton::clicked, this, &ToolPalette::showSettings);
     connect(printButton, &QToolButton::clicked, this, &ToolPalette::showPrintWindow);
-    connect(lexiconsButton, &QToolButton::clicked, this, [this] { st_.lexiconDialog->openAll(this); });
+    connect(lexiconsButton, &QToolButton::clicked, this, &ToolPalette::openLexicons);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::New); });
     connect(loadButton, &QToolButton::clicked, this, [this] { runFileCommand(TFileCommand::Load); });
@@ -369,7 +368,7 @@ void ToolPalette::createMenu()
     };
     item(settingsItem, "PExtraTools", QKeySequence(Qt::Key_F9), 0, [this] { showSettings(); });
     item(clueEditorItem, "PClueEditor", QKeySequence(Qt::Key_F8), 0, [this] { openClueEditor(); });
-    item(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7), 0, [this] { st_.lexiconDialog->openAll(this); });
+    item(lexiconsItem, "PAdatBazis", QKeySequence(Qt::Key_F7), 0, [this] { openLexicons(); });
     item(printItem, "PNyomtatas", QKeySequence(Qt::CTRL | Qt::Key_P), 0, [this] { showPrintWindow(); });
     windowsSeparator = paletteMenu->addSeparator();
     item(newItem, "PUj", QKeySequence(Qt::CTRL | Qt::Key_N), 10, [this] { runFileCommand(TFileCommand::New); });

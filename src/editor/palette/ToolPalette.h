@@ -74,6 +74,8 @@ public:
     // The clue-square editor, or a message when the grid holds no clue square.
     void openClueEditor();
     void openDefinitions();
+    // The lexicon window, with the word search stopped first.
+    void openLexicons();
     void showExportDialog();
     void showSettings();
     void showPrintWindow();

@@ -43,8 +43,8 @@ void SettingsDialog::showEvent(QShowEvent* event)
     DeleteSafetyCopies(styleFolder);
     safetyName_ = SafetyStyleName(rindo_.StyleName);
     WriteArrowStyle(styleFolder, safetyName_, rindo_.ArrowStyle);
+    loading_ = true; // showing the puzzle's own style and values stores nothing
     listStyles(safetyName_);
-    loading_ = true;
     fillFromPuzzle();
     loading_ = false;
     showColours();

@@ -49,7 +49,8 @@ void SettingsDialog::chooseStyle()
     styleDeleteButton->setText(FromCp1250(LanguageText(Text::DeleteStyle)));
     styleDeleteButton->setEnabled(true);
     const std::string name = ToCp1250(text);
-    if (const auto style = ReadArrowStyle(ArrowStylePath(styleFolder, name))) {
+    const auto style = loading_ ? std::nullopt : ReadArrowStyle(ArrowStylePath(styleFolder, name));
+    if (style) {
         TEdit edit(rindo_);
         edit.Set(&TRindo::StyleName, StyleNameOfItem(name));
         edit.Set(&TRindo::ArrowStyle, *style);

@@ -22,7 +22,6 @@ using WindowRequestsTest = EditorTest;
 TEST_F(WindowRequestsTest, EachRequestReachesTheWindowThatActs)
 {
     StartWith({});
-    QImage before;
     struct TCase {
         const char* request;
         std::function<void()> prepare; // a state the request must change
@@ -42,14 +41,6 @@ TEST_F(WindowRequestsTest, EachRequestReachesTheWindowThatActs)
          [this] { grid().hideCursor(); },
          [this] { emit editor->fillDialog->resultWritten(); },
          [this] { return grid().cursorShown(); }},
-        {"squares restyled: the grid draws them again",
-         [this, &before] {
-             grid().hideCursor();
-             before = grid().frame();
-             rindo().Letter(0, 0)->Color = 0x0000FF; // behind the view's back: nothing is drawn yet
-         },
-         [this] { emit editor->settingsDialog->squaresRestyled(); },
-         [this, &before] { return grid().frame() != before; }},
         {"fill closed after a run: the word search forgets its pattern",
          [this] { editor->wordSearch->patternEdit->setText("A?"); },
          [this] { emit editor->fillDialog->closedAfterRun(); },

@@ -50,23 +50,6 @@ protected:
         grid().showCursor();
     }
 
-    // Runs inside while open() holds window open modally, then closes it with
-    // the cancel result unless inside closed it.
-    void WhileOpen(QDialog& window, const std::function<void()>& open, const std::function<void()>& inside)
-    {
-        bool ran = false;
-        QTimer timer; // gone with this call, so it never fires into a later test
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &window, [&] {
-            ran = window.isVisible();
-            inside();
-            if (window.isVisible())
-                window.reject();
-        });
-        timer.start(0);
-        open();
-        EXPECT_TRUE(ran) << "the window did not open";
-    }
 
     ClueEditorDialog& clueEditor() { return *editor->clueEditor; }
     DefinitionsDialog& definitions() { return *editor->definitionsDialog; }

@@ -2,6 +2,9 @@
 #include "EditorFixture.h"
 
 #include "base/LanguageTexts.h"
+#include "editor/lexicon/LexiconDialog.h"
+#include "editor/print/PrintWindow.h"
+#include "editor/settings/SettingsDialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -284,6 +287,24 @@ TEST_F(KeyboardTest, ControlKeysZoomAndAltDigitsColourTheSquare)
     EXPECT_EQ(LetterAt(0, 0)->Color, RGBColor(0, 255, 0));
     Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(LetterAt(0, 0)->Color, -1);
+}
+
+TEST_F(KeyboardTest, KeysOpenTheLexiconsTheSettingsAndPrinting)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QDialog* window;
+    } cases[] = {
+        {Qt::Key_F7, Qt::NoModifier, editor->lexiconDialog.get()},
+        {Qt::Key_F9, Qt::NoModifier, editor->settingsDialog.get()},
+        {Qt::Key_P, Qt::ControlModifier, editor->printWindow.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        WhileOpen(*c.window, [&] { Key(c.key, c.modifiers); }, [] {});
+        EXPECT_FALSE(c.window->isVisible());
+    }
 }
 
 TEST_F(KeyboardTest, CtrlWithTheWheelZoomsAndThePlainWheelDoesNot)

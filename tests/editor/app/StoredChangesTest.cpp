@@ -6,14 +6,14 @@
 #include "PlainContent.h"
 
 #include "BuildPaths.h"
-#include "editor/ClueEditorDialog.h"
-#include "editor/DefinitionsDialog.h"
-#include "editor/DefinitionsModel.h"
-#include "editor/ExportDialog.h"
-#include "editor/FillDialog.h"
-#include "editor/LexiconDialog.h"
-#include "editor/PrintWindow.h"
-#include "editor/SettingsDialog.h"
+#include "editor/clues/ClueEditorDialog.h"
+#include "editor/clues/DefinitionsDialog.h"
+#include "editor/clues/DefinitionsModel.h"
+#include "editor/export/ExportDialog.h"
+#include "editor/fill/FillDialog.h"
+#include "editor/lexicon/LexiconDialog.h"
+#include "editor/print/PrintWindow.h"
+#include "editor/settings/SettingsDialog.h"
 #include "files/PuzzleFile.h"
 #include "files/TitleFile.h"
 #include "model/Edit.h"
@@ -148,6 +148,9 @@ struct Action {
     std::function<void(StoredChangesTest&)> act;
 };
 
+// Parameters print as their names.
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
 void NoPreparation(StoredChangesTest&) {}
 
 // ---- actions that change what the file stores ----
@@ -212,7 +215,7 @@ const Action SettingsActions[] = {
     {"SettingsTitleFileLoaded", NoPreparation,
      [](StoredChangesTest& t) {
          const std::string file = t.TempFile("titles.txt");
-         ASSERT_TRUE(WriteTitleFile(file, {Cp("Cím"), Cp("Bevezető")}));
+         ASSERT_TRUE(WriteTitleFile(file, {Cp("Nyári rejtvény"), Cp("Fejtsd meg!")}));
          t.dialogs.FileNames.push_back(file);
          t.InSettings([](SettingsDialog& d) { d.loadTitleButton->click(); });
      }},
@@ -451,11 +454,12 @@ const Action HarmlessActions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, HarmlessAction, ::testing::ValuesIn(HarmlessActions), ActionName);
 
-// A puzzle file chosen by mistake as a printer style changes nothing.
+// A puzzle file chosen by mistake as a printer style changes nothing, even
+// with the printer style's extension.
 TEST_F(StoredChangesTest, APuzzleFileIsRefusedAsAPrinterStyle)
 {
     BaseGrid();
-    const std::string other = TempFile("other.kvw");
+    const std::string other = TempFile("other.kvp");
     {
         TRindo puzzle;
         puzzle.NewPuzzle(6, 6);
