@@ -53,7 +53,7 @@ const std::string& PuzzleIntroduction(const TRindo& rindo) { return rindo.PageIt
 
 bool HasNumberedLists(const TRindo& rindo)
 {
-    return rindo.TypeGeneral && !rindo.AcrossList.empty() && !rindo.DownList.empty();
+    return rindo.TypeGeneral && (!rindo.AcrossList.empty() || !rindo.DownList.empty());
 }
 
 bool HasItalianLists(const TRindo& rindo)

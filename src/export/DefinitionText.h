@@ -31,8 +31,8 @@ std::string JoinDefinitions(const std::vector<std::string>& list, const std::str
 const std::string& PuzzleTitle(const TRindo& rindo);
 const std::string& PuzzleIntroduction(const TRindo& rindo);
 
-// Whether the numbered lists are exported by the page and document exports:
-// a general puzzle with both lists filled.
+// Whether the numbered lists are exported: a general puzzle with either list
+// filled; each list is written when it has entries.
 bool HasNumberedLists(const TRindo& rindo);
 // Whether the Italian lists are exported: combined with its list filled, or
 // separate with either list filled.

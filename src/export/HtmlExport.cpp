@@ -49,15 +49,20 @@ std::string PictureTag(const std::string& pagePath, Text suffix)
            "\"><P>";
 }
 
+// Either direction alone when the puzzle has words in one direction only.
 void AddNumberedLists(THtmlLines& page, const TRindo& r)
 {
-    page.Line(Heading(Text::Across));
-    page.Line("<SMALL><P ALIGN=\"JUSTIFY\">");
-    page.Line(Join(r.AcrossList, " <B>", " - ", ".</B> ") + "</SMALL>");
-    page.Line(Heading(Text::Down));
-    page.Line("<SMALL><P ALIGN=\"JUSTIFY\">");
-    page.Line(Join(r.DownList, " <B>", " - ", ".</B> "));
-    page.Line("</SMALL>");
+    if (!r.AcrossList.empty()) {
+        page.Line(Heading(Text::Across));
+        page.Line("<SMALL><P ALIGN=\"JUSTIFY\">");
+        page.Line(Join(r.AcrossList, " <B>", " - ", ".</B> ") + "</SMALL>");
+    }
+    if (!r.DownList.empty()) {
+        page.Line(Heading(Text::Down));
+        page.Line("<SMALL><P ALIGN=\"JUSTIFY\">");
+        page.Line(Join(r.DownList, " <B>", " - ", ".</B> "));
+        page.Line("</SMALL>");
+    }
 }
 
 void AddItalianList(THtmlLines& page, const std::vector<std::string>& list, int mode, Text inOrder,

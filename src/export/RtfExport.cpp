@@ -23,6 +23,7 @@ constexpr size_t PlaceableHeaderSize = 22;
 const std::string Dash = " {\\b " + RtfText("\x96") + "} ";
 const std::string Justified = "\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b ";
 const std::string NewJustified = "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b ";
+const std::string ListEnd = "\\par\\par";
 
 std::string Join(const std::vector<std::string>& list, const std::string& prefix, const std::string& separator,
                  const std::string& suffix)
@@ -32,28 +33,40 @@ std::string Join(const std::vector<std::string>& list, const std::string& prefix
 
 std::string Heading(rindo::Text text) { return RtfText(LanguageText(text)); }
 
+// A heading paragraph that closes the group it opens, so that the sections
+// can follow each other in any combination.
+std::string HeadingParagraph(const std::string& lead, rindo::Text text) { return lead + Heading(text) + "\\b0\\par}"; }
+
+std::string NumberedList(const std::vector<std::string>& list, const std::string& lead, rindo::Text heading)
+{
+    return HeadingParagraph(lead, heading) + Join(list, " {\\b ", "", ".} ").substr(1) + ListEnd;
+}
+
+// Either direction alone when the puzzle has words in one direction only.
 std::string NumberedLists(const TRindo& r)
 {
-    const std::string across = Join(r.AcrossList, " {\\b ", "", ".} ").substr(1);
-    const std::string down = Join(r.DownList, " {\\b ", "", ".} ").substr(1);
-    return Justified + Heading(Text::Across) + "\\b0\\par}" + across + "\\par\\par" + NewJustified +
-           Heading(Text::Down) + "\\b0\\par " + down + "\\par\\par";
+    std::string out;
+    if (!r.AcrossList.empty())
+        out += NumberedList(r.AcrossList, Justified, Text::Across);
+    if (!r.DownList.empty())
+        out += NumberedList(r.DownList, NewJustified, Text::Down);
+    return out;
 }
 
 // One Italian list by its mode: 0 in order, 1 by label, 2 in any order.
 std::string ItalianList(const std::vector<std::string>& list, int mode, bool across)
 {
-    const std::string plain = Join(list, "", Dash, "");
+    const std::string plain = Join(list, "", Dash, "") + ListEnd;
     switch (mode) {
     case 0:
-        return Justified + Heading(across ? Text::RowsInOrder : Text::ColumnsInOrder) + "\\b0\\par}" + plain +
-               "\\par\\par";
+        return HeadingParagraph(Justified, across ? Text::RowsInOrder : Text::ColumnsInOrder) + plain;
     case 1:
         return (across ? NewJustified : Justified) + Heading(across ? Text::Rows : Text::Columns) + "}\\b0\\par" +
-               Join(list, " {\\b ", Dash, "} ") + "\\par\\par";
+               Join(list, " {\\b ", Dash, "} ") + ListEnd;
     case 2:
-        return across ? NewJustified + Heading(Text::RowsInAnyOrder) + "\\b0\\par" + plain + "\\par\\par"
-                      : Justified + Heading(Text::ColumnsInAnyOrder) + "\\b0\\par}" + plain + "\\par\\par";
+        return HeadingParagraph(across ? NewJustified : Justified,
+                                across ? Text::RowsInAnyOrder : Text::ColumnsInAnyOrder) +
+               plain;
     default:
         return "";
     }
@@ -62,7 +75,7 @@ std::string ItalianList(const std::vector<std::string>& list, int mode, bool acr
 std::string ItalianLists(const TRindo& r)
 {
     if (r.ItalianCombined)
-        return Justified + Heading(Text::Definitions) + "\\b0\\par " + Join(r.ItalianAll, "", Dash, "") + "\\par\\par";
+        return HeadingParagraph(Justified, Text::Definitions) + Join(r.ItalianAll, "", Dash, "") + ListEnd;
     std::string out;
     if (!r.ItalianAcross.empty())
         out += ItalianList(r.ItalianAcross, r.ItalianAcrossMode, true);
@@ -74,7 +87,7 @@ std::string ItalianLists(const TRindo& r)
 std::string WordListText(const TRindo& r)
 {
     return Justified + Heading(Text::WordList) + "\\b0}" +
-           Join(r.WordList, "\\par {\\b ", Dash, " " + Heading(Text::Letters) + "} ") + "\\par\\par";
+           Join(r.WordList, "\\par {\\b ", Dash, " " + Heading(Text::Letters) + "} ") + ListEnd;
 }
 
 std::string Pictures(TRenderer& renderer, const TTextMeasurer& measurer)
@@ -149,7 +162,8 @@ std::string RtfDocument(TRenderer& renderer, const TTextMeasurer& measurer, cons
         out += RtfGridTable(renderer.Rindo);
     if (content.Texts)
         out += RtfTexts(renderer.Rindo);
-    out += "\r\n}}";
+    // Every part closes the groups it opens; this closes the document's.
+    out += "\r\n}";
     return out;
 }
 

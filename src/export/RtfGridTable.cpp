@@ -73,6 +73,13 @@ public:
     }
 
 private:
+    // At least a square high (a positive height): a clue square holding two
+    // clues grows to its text instead of cutting it.
+    std::string RowStart(int borderWidth) const
+    {
+        return "\\trowd \\trgaph0" + RowBorders(borderWidth) + "\\trqc\\trrh" + std::to_string(m_.Cell);
+    }
+
     // A cell of the label row or column: thin borders all round, the label in bold.
     std::string LabelCellDefinition(int k) const
     {
@@ -94,8 +101,7 @@ private:
 
     std::string LabelRow() const
     {
-        std::string definitions =
-            "\\trowd \\trgaph0" + RowBorders(m_.Thick) + "\\trqc\\trrh-" + std::to_string(m_.Cell);
+        std::string definitions = RowStart(m_.Thick);
         std::string texts;
         const int labelColumn = r_.HasRowLabels() ? 1 : 0;
         int k = 0;
@@ -109,7 +115,7 @@ private:
 
     std::string GridRow(int y) const
     {
-        std::string definitions = "\\trowd \\trgaph0" + RowBorders(10) + "\\trqc\\trrh-" + std::to_string(m_.Cell);
+        std::string definitions = RowStart(10);
         std::string texts;
         int k = 0;
         if (r_.HasRowLabels()) {
@@ -142,12 +148,10 @@ private:
             definitions += "\\clcbpat1";
             texts += "{\\cell}";
             break;
-        case ckPicture:
-        case ckPicturePart:
-        case ckMargin:
-            texts += "{\\cell}";
-            break;
         default:
+            // Every square ends its cell, an empty one too, or the squares
+            // after it would move one cell to the left.
+            texts += "{\\cell}";
             break;
         }
         definitions += CellEnd(k, m_.Cell);

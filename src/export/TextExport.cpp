@@ -36,8 +36,7 @@ void AddItalianList(std::string& out, const std::vector<std::string>& list, int 
 std::string TextDocument(const TRindo& r)
 {
     std::string out = FlattenTitle(PuzzleTitle(r)) + CrLf + CrLf + FlattenTitle(PuzzleIntroduction(r)) + CrLf;
-    // Unlike the page and the document, either numbered list is written alone.
-    if (r.TypeGeneral) {
+    if (HasNumberedLists(r)) {
         if (!r.AcrossList.empty())
             out += LanguageText(Text::Across) + JoinDefinitions(r.AcrossList, CrLf, "", ". ") + CrLf + CrLf + CrLf;
         if (!r.DownList.empty())

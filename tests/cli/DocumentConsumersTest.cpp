@@ -2,6 +2,7 @@
 // converted by LibreOffice and read back by poppler, the HTML page loaded by
 // headless Chromium. Each reader runs once per test with a fresh profile.
 #include "CliRun.h"
+#include "ToolRun.h"
 
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
@@ -17,19 +18,6 @@ namespace {
 
 const QString General = QString::fromStdString(buildpaths::SourceDir()) + "/examples/general.kvw";
 const QString Hungarian = QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw";
-
-// Runs a program to its end; its standard output, or nothing after a failure.
-QByteArray RunTool(const QString& program, const QStringList& args, int timeoutMs = 120000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << args.join(' ').toStdString() << " failed: "
-                      << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
 
 // Whether some size × size block of the picture is all dark: a black square of
 // the puzzle, which no text of the page makes.
@@ -57,10 +45,9 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
     ASSERT_EQ(Cli({"export", General, "-o", pictures, "--no-table", "--no-texts"}).Status, 0);
     const QString clues = dir.filePath("clues.rtf");
     ASSERT_EQ(Cli({"export", Hungarian, "-o", clues, "--no-pictures"}).Status, 0);
-    RunTool("soffice", {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
-                        "pdf", "--outdir", dir.path(), full, pictures, clues});
+    ConvertToPdf(dir.path(), {full, pictures, clues});
 
-    const QString text = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("full.pdf"), "-"}));
+    const QString text = PdfText(dir.filePath("full.pdf"));
     for (const char* expected :
          {"Cím", "Bevezető", "Vízszintes", "Függőleges", "Fűszer.", "Virágos hely a ház körül."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
@@ -68,13 +55,13 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
         EXPECT_TRUE(text.contains(QString("%1.").arg(n))) << n;
 
     // The clue squares of the table: ő and ű are not letters of the table's Western font.
-    const QString table = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("clues.pdf"), "-"}));
+    const QString table = PdfText(dir.filePath("clues.pdf"));
     for (const char* expected : {"Időmérő", "Gyümölcsház", "Újságoldal"})
         EXPECT_TRUE(table.contains(QString::fromUtf8(expected))) << expected << "\n" << table.toStdString();
 
     // The pictures alone: the puzzle with its numbers, the solution with its
     // letters, and black squares on the rendered page.
-    const QString drawn = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", dir.filePath("pictures.pdf"), "-"}));
+    const QString drawn = PdfText(dir.filePath("pictures.pdf"));
     EXPECT_TRUE(drawn.contains("25")) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(QString::fromUtf8("Á"))) << drawn.toStdString();
     RunTool("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", dir.filePath("pictures.pdf"), dir.filePath("page")});

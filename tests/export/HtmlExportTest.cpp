@@ -75,13 +75,23 @@ TEST_F(HtmlExport, PuzzleWithNumberedListsAndSolution)
                             "</FONT></BODY></HTML>"));
 }
 
-TEST_F(HtmlExport, NumberedListsNeedBothLists)
+// A puzzle with words in one direction only has its one list.
+TEST_F(HtmlExport, NumberedListOfOneDirection)
 {
     GeneralLists();
+    const std::string introduction = "<P ALIGN=\"JUSTIFY\">Bevezet\xF5 sz\xF6veg";
+    const std::string picture = "<P ALIGN=\"CENTER\"><IMG SRC=\"puzzle.htm_rejtveny.gif\"><P>";
+    const Lines down = r().DownList;
+    r().DownList.clear();
+    EXPECT_THAT(Body(HtmlDocument(r(), {true, false}, PagePath)),
+                ElementsAre(introduction, picture, "<P><B>" + Across + "</B>", "<SMALL><P ALIGN=\"JUSTIFY\">",
+                            " <B>1.</B> \xC1rv\xEDzt\xFBr\xF5. - Other. <B>4.</B> Fourth.</SMALL>",
+                            "</FONT></BODY></HTML>"));
     r().AcrossList.clear();
-    const std::string page = HtmlDocument(r(), {true, false}, PagePath);
-    EXPECT_THAT(page, Not(HasSubstr(Down)));
-    EXPECT_THAT(page, Not(HasSubstr("Down one")));
+    r().DownList = down;
+    EXPECT_THAT(Body(HtmlDocument(r(), {true, false}, PagePath)),
+                ElementsAre(introduction, picture, "<P><B>" + Down + "</B>", "<SMALL><P ALIGN=\"JUSTIFY\">",
+                            " <B>2.</B> Down one. <B>3.</B> Down two.", "</SMALL>", "</FONT></BODY></HTML>"));
 }
 
 TEST_F(HtmlExport, ItalianAndWordLists)

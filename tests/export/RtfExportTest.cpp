@@ -3,13 +3,16 @@
 #include "../render/FixedMeasurer.h"
 #include "DocumentFixture.h"
 #include "ImageDecoding.h"
+#include "RtfReading.h"
 #include "export/RtfGridTable.h"
 #include "export/RtfText.h"
 #include "render/Renderer.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace rindo::test {
@@ -30,28 +33,6 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
-// Opening minus closing braces outside escapes and binary data.
-int BraceBalance(const std::string& rtf)
-{
-    int balance = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf.compare(i, 4, "\\bin") == 0) {
-            size_t end = i + 4;
-            const size_t length = std::stoul(rtf.substr(end, 12));
-            while (std::isdigit(static_cast<unsigned char>(rtf[end])))
-                ++end;
-            i = end + length - 1;
-        } else if (rtf[i] == '\\') {
-            ++i;
-        } else if (rtf[i] == '{') {
-            ++balance;
-        } else if (rtf[i] == '}') {
-            --balance;
-        }
-    }
-    return balance;
-}
-
 TEST(RtfText, EscapesCodePageBytesAndSyntax)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -70,12 +51,12 @@ TEST_F(RtfExport, HeadAloneWhenNothingIsChosen)
     TRenderer renderer(r());
     FixedMeasurer measurer;
     const std::string rtf = RtfDocument(renderer, measurer, {false, false, false});
-    EXPECT_EQ(rtf, RtfHead() + "\r\n}}");
+    EXPECT_EQ(rtf, RtfHead() + "\r\n}");
     EXPECT_THAT(rtf, StartsWith("{\\rtf1\\ansi\\ansicpg1250\\uc1 \\deff0\\deflang1033\\deflangfe1038{\\fonttbl{\\f0"));
     EXPECT_THAT(rtf, HasSubstr("\\red192\\green192\\blue192;}{\\stylesheet"));
     EXPECT_THAT(rtf, HasSubstr("{\\vern73}}\\paperw11906\\paperh16838\\margl1417"));
     EXPECT_THAT(RtfHead(), EndsWith("\\linex0\\headery709\\footery709\\colsx709\\sectdefaultcl "));
-    EXPECT_EQ(BraceBalance(RtfHead()), 1);
+    EXPECT_EQ(GroupDepth(RtfHead()).End, 1);
 }
 
 TEST_F(RtfExport, TableMeasures)
@@ -119,7 +100,8 @@ TEST_F(RtfExport, TableOfAGeneralGrid)
     const std::string table = RtfGridTable(r());
 
     EXPECT_THAT(table, StartsWith("{\\qc \\trowd \\trgaph0\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "));
-    EXPECT_EQ(Count(table, "\\trrh-604"), 15u);
+    // At least a square high: rows grow to a clue square's text.
+    EXPECT_EQ(Count(table, "\\trrh604"), 15u);
     EXPECT_EQ(Count(table, "\\row }"), 15u);
     EXPECT_EQ(Count(table, "\\cellx9060"), 15u);
     EXPECT_THAT(table, Not(HasSubstr("\\cellx9664")));
@@ -137,7 +119,7 @@ TEST_F(RtfExport, TableOfAGeneralGrid)
     // Only the first row resets the paragraph.
     EXPECT_EQ(Count(table, "\\pard\\plain \\nowidctlpar\\widctlpar\\intbl\\adjustright \\fs20\\lang1038\\cgrid {"), 1u);
     EXPECT_THAT(table, EndsWith("\\pard \\nowidctlpar\\widctlpar\\adjustright {\\f11\\fs24\\cgrid0 }} { \\par\\qj }"));
-    EXPECT_EQ(BraceBalance(table), 0);
+    EXPECT_EQ(GroupDepth(table).End, 0);
 }
 
 TEST_F(RtfExport, TableWithLabelRowAndColumn)
@@ -158,7 +140,7 @@ TEST_F(RtfExport, TableWithLabelRowAndColumn)
     EXPECT_THAT(table, HasSubstr("{\\fs28\\cgrid0 {\\b 9}}{\\cell}"));
     EXPECT_EQ(Count(table, "\\cellx9072"), 10u);
     EXPECT_EQ(Count(table, "\\row }"), 10u);
-    EXPECT_EQ(BraceBalance(table), 0);
+    EXPECT_EQ(GroupDepth(table).End, 0);
 }
 
 TEST_F(RtfExport, TextsWithNumberedLists)
@@ -168,10 +150,13 @@ TEST_F(RtfExport, TextsWithNumberedLists)
     EXPECT_EQ(RtfTexts(r()), "{\\b \\{Title\\}\\\\\\b0\\par\\par}{\\b Bevezet\\u337\\'f5 sz\\u246\\'f6veg\\b0\\par\\par}"
                              "\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b V\\u237\\'edzszintes\\b0\\par}"
                              "{\\b 1.} \\u193\\'c1rv\\u237\\'edzt\\u369\\'fbr\\u337\\'f5.Other. {\\b 4.} Fourth.\\par\\par"
-                             "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b F\\u252\\'fcgg\\u337\\'f5leges\\b0\\par "
+                             "\\pard\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b F\\u252\\'fcgg\\u337\\'f5leges\\b0\\par}"
                              "{\\b 2.} Down one. {\\b 3.} Down two.\\par\\par");
-    r().DownList.clear();
-    EXPECT_THAT(RtfTexts(r()), Not(HasSubstr("V\\u237\\'edzszintes")));
+    // A puzzle with words in one direction only has its one list.
+    r().AcrossList.clear();
+    const std::string down = RtfTexts(r());
+    EXPECT_THAT(down, HasSubstr("F\\u252\\'fcgg\\u337\\'f5leges\\b0\\par}{\\b 2.} Down one. {\\b 3.} Down two."));
+    EXPECT_THAT(down, Not(HasSubstr("V\\u237\\'edzszintes")));
 }
 
 TEST_F(RtfExport, TextsWithItalianAndWordLists)
@@ -191,6 +176,137 @@ TEST_F(RtfExport, TextsWithItalianAndWordLists)
     EXPECT_THAT(texts,
                 HasSubstr("\\qj\\nowidctlpar\\widctlpar\\adjustright {\\b Cols0\\b0\\par}c" + dash + "d\\par\\par"));
     EXPECT_THAT(texts, EndsWith("{\\b Words\\b0}\\par {\\b 2 bet\\u369\\'fbs} AB" + dash + "CD\\par\\par"));
+}
+
+// Italian definitions that start with a letter and with a digit: a reader
+// takes either into a control word written right before it.
+const Lines RowTexts = {"Alma f\xE1ja", "12 h\xF3nap"};
+const Lines ColumnTexts = {"3 kismalac", "\xD5szi lev\xE9l"};
+
+// Every combination of the lists a document can hold: numbered lists both,
+// across or down only, Italian lists combined or in each pair of modes, and
+// the word list. The test gets the definitions the document must show, in
+// their order.
+class RtfListCombinations : public DocumentTest {
+protected:
+    using TCheck = std::function<void(const std::string& name, const Lines& expected)>;
+
+    void ForEachCombination(const TCheck& check)
+    {
+        for (int numbered : {0, 1, 2, 3}) // none, both, across only, down only
+            for (int italian = -2; italian < 9; ++italian) // off, combined, modes 3 × across + down
+                for (int words : {0, 1})
+                    for (bool reversed : {false, true}) {
+                        const Lines expected =
+                            Concat(Concat(Numbered(numbered), Italian(italian, reversed)), WordList(words));
+                        check("numbered " + std::to_string(numbered) + ", Italian " + std::to_string(italian) +
+                                  ", words " + std::to_string(words) + (reversed ? ", reversed" : ""),
+                              expected);
+                    }
+    }
+
+private:
+    static Lines Concat(Lines first, const Lines& second)
+    {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+
+    static Lines Texts(const Lines& list)
+    {
+        Lines texts;
+        for (const std::string& entry : list)
+            texts.push_back(entry.substr(entry.find('|') + 1));
+        return texts;
+    }
+
+    Lines Numbered(int numbered)
+    {
+        r().TypeGeneral = numbered != 0;
+        GeneralLists();
+        if (numbered == 2)
+            r().DownList.clear();
+        if (numbered == 3)
+            r().AcrossList.clear();
+        return numbered ? Concat(Texts(r().AcrossList), Texts(r().DownList)) : Lines{};
+    }
+
+    // Mode 1 lists carry their labels; the others are bare, as the model builds them.
+    static Lines ModeList(const Lines& texts, int mode, bool reversed)
+    {
+        Lines list(texts);
+        if (reversed)
+            std::reverse(list.begin(), list.end());
+        if (mode == 1)
+            for (size_t n = 0; n < list.size(); ++n)
+                list[n] = std::to_string(n + 1) + "|" + list[n];
+        return list;
+    }
+
+    Lines Italian(int italian, bool reversed)
+    {
+        r().TypeItalian = italian != -2;
+        r().ItalianCombined = italian == -1;
+        r().ItalianAcrossMode = std::max(italian, 0) / 3;
+        r().ItalianDownMode = std::max(italian, 0) % 3;
+        r().ItalianAcross = ModeList(RowTexts, r().ItalianAcrossMode, reversed);
+        r().ItalianDown = ModeList(ColumnTexts, r().ItalianDownMode, reversed);
+        r().ItalianAll = Concat(ModeList(RowTexts, 0, reversed), ModeList(ColumnTexts, 0, reversed));
+        if (!r().TypeItalian)
+            return {};
+        return r().ItalianCombined ? r().ItalianAll : Concat(Texts(r().ItalianAcross), Texts(r().ItalianDown));
+    }
+
+    Lines WordList(int words)
+    {
+        r().TypeWordList = words;
+        r().WordList = {"5|ALMAS", "6|KORTEK"};
+        return words ? Lines{"ALMAS", "KORTEK"} : Lines{};
+    }
+};
+
+TEST_F(RtfListCombinations, EveryGroupIsClosedAndTheDocumentLast)
+{
+    TRenderer renderer(r());
+    FixedMeasurer measurer;
+    ForEachCombination([&](const std::string& name, const Lines&) {
+        const TGroupDepth texts = GroupDepth(RtfTexts(r()));
+        EXPECT_EQ(std::pair(texts.End, texts.Lowest), std::pair(0, 0)) << name;
+        // Without the document's own braces nothing may close too much.
+        const std::string rtf = RtfDocument(renderer, measurer, {false, true, true});
+        const TGroupDepth inside = GroupDepth(rtf.substr(1, rtf.size() - 2));
+        EXPECT_EQ(std::pair(inside.End, inside.Lowest), std::pair(0, 0)) << name;
+        EXPECT_EQ(rtf.back(), '}') << name;
+    });
+}
+
+TEST_F(RtfListCombinations, ReadersFindEveryDefinitionWholeInOrder)
+{
+    ForEachCombination([&](const std::string& name, const Lines& expected) {
+        const std::string text = RtfPlainText(RtfTexts(r()));
+        size_t from = 0;
+        for (const std::string& definition : expected) {
+            const size_t at = text.find(definition, from);
+            ASSERT_NE(at, std::string::npos) << name << ": " << definition << " after " << from << " in\n" << text;
+            from = at + definition.size();
+        }
+    });
+}
+
+TEST_F(RtfExport, EmptySquaresKeepTheirCells)
+{
+    // Squares without a record (kind 0) at the start, inside and at the end of rows.
+    r().NewPuzzle(4, 3);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) {
+            r().Letter(x, y)->Letter = char('A' + 4 * y + x);
+            r().Letter(x, y)->Number = 0; // each cell holds its letter alone
+        }
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(2, 1), std::pair(3, 2), std::pair(1, 2)})
+        r().SetCellKind(x, y, ckEmpty);
+    const std::vector<std::vector<std::string>> expected = {
+        {"", "B", "C", "D"}, {"E", "F", "", "H"}, {"I", "", "K", ""}};
+    EXPECT_EQ(TableCells(RtfGridTable(r())), expected);
 }
 
 TEST_F(RtfExport, PicturesOfPuzzleAndSolution)
@@ -215,8 +331,8 @@ TEST_F(RtfExport, PicturesOfPuzzleAndSolution)
         const size_t end = size_t(found->position(0)) + 4 + found->str(1).size() + std::stoul(found->str(1));
         EXPECT_EQ(rtf.compare(end, after.size(), after), 0);
     }
-    const std::string pictures = rtf.substr(RtfHead().size(), rtf.size() - RtfHead().size() - 4);
-    EXPECT_EQ(BraceBalance(pictures), 0);
+    const std::string pictures = rtf.substr(RtfHead().size(), rtf.size() - RtfHead().size() - std::string("\r\n}").size());
+    EXPECT_EQ(GroupDepth(pictures).End, 0);
     EXPECT_EQ(renderer.CellSize, 40);
     EXPECT_EQ(r().ViewButton, 0);
     EXPECT_EQ(r().DrawEnabled, 1);
