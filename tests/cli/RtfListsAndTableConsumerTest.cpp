@@ -60,7 +60,8 @@ void LayWords(TRindo& r, int width, int height, bool down)
 void LayListPuzzle(TRindo& r, bool oneDirection)
 {
     LayWords(r, 7, oneDirection ? 3 : 7, !oneDirection);
-    const std::span<const TDefinition> definitions = oneDirection ? std::span(AcrossOnly) : std::span(BothDirections);
+    using TDefinitions = std::span<const TDefinition>;
+    const TDefinitions definitions = oneDirection ? TDefinitions(AcrossOnly) : TDefinitions(BothDirections);
     for (const TDefinition& d : definitions) {
         rindo::TNBetu& square = *r.Letter(d.x, d.y);
         (d.across ? square.AcrossDefinition : square.DownDefinition) = rindo::Utf8ToCp1250(d.utf8);
