@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <string>
@@ -194,9 +195,15 @@ TEST(RtfConsumer, LibreOfficeKeepsTheTableSquaresInTheirColumns)
     ConvertToPdf(dir.path(), {document});
     const QString pdf = dir.filePath("table.pdf");
 
-    // The clue square grows to its five lines.
+    // The clue square grows to its five lines. (A line of just "-" reads as a
+    // hyphenation to pdftotext, which drops it: the words are looked for.)
     const QString text = PdfText(pdf).simplified();
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Állat hangja - Vízi madár"))) << text.toStdString();
+    qsizetype from = 0;
+    for (const char* word : {"Állat", "hangja", "Vízi", "madár"}) {
+        const qsizetype at = text.indexOf(QString::fromUtf8(word), from);
+        EXPECT_GE(at, 0) << word << " after " << from << " in\n" << text.toStdString();
+        from = std::max(from, at);
+    }
 
     // Each letter of row 0 stands above the letter of row 1 in its column.
     const std::map<QString, double> centres = WordCentres(pdf);
