@@ -122,11 +122,15 @@ TEST_F(LexiconTest, HostileLexiconFilesNeitherCrashNorAllocateWildly)
         // Whatever was indexed points into the file, and the file grew by one entry at most.
         const uint64_t size = std::filesystem::exists(LexiconFile(0)) ? std::filesystem::file_size(LexiconFile(0)) : 0;
         EXPECT_LE(size, bad.size() + 64) << "round " << round;
-        for (int length = 1; length <= MaxWordLength; ++length)
-            if (std::filesystem::exists(WordFile(length)))
-                for (const TWordRecord& r : DecodeWordFile(WordFile(length), length))
-                    if (r.lexicon == 0)
-                        EXPECT_LT(r.offset, size) << "round " << round << ", " << r.word;
+        for (int length = 1; length <= MaxWordLength; ++length) {
+            if (!std::filesystem::exists(WordFile(length)))
+                continue;
+            for (const TWordRecord& r : DecodeWordFile(WordFile(length), length)) {
+                if (r.lexicon == 0) {
+                    EXPECT_LT(r.offset, size) << "round " << round << ", " << r.word;
+                }
+            }
+        }
     }
     // Reading a length field as it stands would have asked for up to 2 GB at once.
     EXPECT_LT(PeakMemoryKb() - peakBefore, 256 * 1024) << "kilobytes of peak memory added by the damaged files";
