@@ -1,6 +1,6 @@
 // Programs the tests start to read our files the way their users' programs
 // do. A missing one fails the test with one line naming its Debian package,
-// looked up in tools/packages.txt.
+// looked up in the package table of tools/install-deps.sh.
 #pragma once
 
 #include "BuildPaths.h"
@@ -15,11 +15,19 @@
 
 namespace programs {
 
-// The package of tools/packages.txt that lists program among its commands.
+// The package of the install script's table that lists program among its
+// commands; the table stands between the lines "...<<'TABLE'" and "TABLE".
 inline std::string PackageOf(const std::string& program)
 {
-    std::ifstream table(buildpaths::SourceDir() + "/tools/packages.txt");
-    for (std::string line; std::getline(table, line);) {
+    std::ifstream script(buildpaths::SourceDir() + "/tools/install-deps.sh");
+    bool inTable = false;
+    for (std::string line; std::getline(script, line);) {
+        if (line == "TABLE")
+            break;
+        if (!inTable) {
+            inTable = line.ends_with("<<'TABLE'");
+            continue;
+        }
         // "package command..." with "#" comments; a "?" marks an optional package.
         std::istringstream fields(line.substr(0, line.find('#')));
         std::string package, command;
@@ -28,7 +36,7 @@ inline std::string PackageOf(const std::string& program)
             if (command == program)
                 return package.substr(0, package.find('?'));
     }
-    return "none listed in tools/packages.txt";
+    return "none listed in tools/install-deps.sh";
 }
 
 // ASSERT_TRUE(programs::Installed("pdftotext")) before a test starts the program.
