@@ -1,7 +1,7 @@
 // How soon the fill window gets control back when the user stops a run: from
 // the stop request to the worker idle and the deepest fill written into the
-// puzzle, for a run busy filling an open 7 × 7 grid from the English WordNet
-// lexicon. Target: below 100 ms.
+// puzzle, for a run of either strategy busy filling an open 7 × 7 grid from
+// the English WordNet lexicon. Target: below 100 ms.
 #include "EnglishLexicon.h"
 #include "fill/AutoFillThread.h"
 #include "fill/FillResult.h"
@@ -29,10 +29,12 @@ void StopARunningFill(benchmark::State& state)
     r.Cursor = r.Anchor = {0, 0};
     r.Direction = 0;
     TAutoFillThread thread(r, *gdb);
+    TFillOptions options;
+    options.strategy = TFillStrategy(state.range(0));
     int stillRunning = 0;
     for (auto _ : state) {
         r.DrawEnabled = 0;
-        thread.Start(TFillOptions{}, 1);
+        thread.Start(options, 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         stillRunning += thread.Busy();
         const auto from = std::chrono::steady_clock::now();
@@ -49,6 +51,7 @@ void StopARunningFill(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StopARunningFill)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument: 0 classic, 1 strong (TFillStrategy).
+BENCHMARK(StopARunningFill)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -38,17 +38,48 @@ TEST(KeyStream, FirstOutputComesFromTheAdvancedState)
     EXPECT_EQ(k.Next(), uint8_t(0x06 + 0x84 + 0x08 + 0x08));
 }
 
-TEST(KeyStream, RecordDecodedAloneEqualsRecordDecodedInBlock)
+namespace {
+
+// The keystream as the file format describes it: the state advances by
+// x * 134775813 + 1 and each key byte is the sum of the state's four bytes.
+std::vector<uint8_t> ReferenceKeys(uint32_t seed, size_t skip, size_t n)
 {
-    const std::vector<uint8_t> plain = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const size_t recordSize = 4;
-    std::vector<uint8_t> scrambled(plain.size());
-    for (uint32_t r = 0; r < 3; ++r)
-        DecodeSeededRecord(r, &plain[r * recordSize], &scrambled[r * recordSize], recordSize);
-    // XOR is its own inverse: decoding the second record alone restores it.
-    std::vector<uint8_t> second(recordSize);
-    DecodeSeededRecord(1, &scrambled[recordSize], second.data(), recordSize);
-    EXPECT_EQ(second, std::vector<uint8_t>(plain.begin() + 4, plain.begin() + 8));
+    std::vector<uint8_t> keys;
+    uint32_t x = seed;
+    for (size_t i = 0; i < skip + n; ++i) {
+        x = x * 134775813u + 1u;
+        if (i >= skip)
+            keys.push_back(uint8_t((x & 0xFF) + (x >> 8 & 0xFF) + (x >> 16 & 0xFF) + (x >> 24)));
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST(KeyStream, SeededRecordIsXoredWithTheKeysAfterTheFirst)
+{
+    // Record 0 of a zero byte: state 1 is discarded, state 0x08088406 gives the key.
+    uint8_t zero = 0, out = 0;
+    DecodeSeededRecord(0, &zero, &out, 1);
+    EXPECT_EQ(out, 0x06 + 0x84 + 0x08 + 0x08);
+
+    const size_t recordSize = 7;
+    std::vector<uint8_t> plain(5 * recordSize);
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = uint8_t(i * 37 + 11);
+    // A block decoded in place, record by record, each seeded by its number.
+    std::vector<uint8_t> block = plain;
+    for (uint32_t r = 0; r < 5; ++r)
+        DecodeSeededRecord(r + 1000, &block[r * recordSize], &block[r * recordSize], recordSize);
+    for (uint32_t r = 0; r < 5; ++r) {
+        const std::vector<uint8_t> keys = ReferenceKeys(r + 1000, 1, recordSize);
+        for (size_t i = 0; i < recordSize; ++i)
+            EXPECT_EQ(block[r * recordSize + i], plain[r * recordSize + i] ^ keys[i]) << "record " << r << " byte " << i;
+    }
+    // Any one record of the block decodes alone, without the records before it.
+    std::vector<uint8_t> third(recordSize);
+    DecodeSeededRecord(1002, &block[2 * recordSize], third.data(), recordSize);
+    EXPECT_EQ(third, std::vector<uint8_t>(plain.begin() + 2 * recordSize, plain.begin() + 3 * recordSize));
 }
 
 TEST(ScrambledStrings, RoundTripAndKeystreamUse)

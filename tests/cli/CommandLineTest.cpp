@@ -78,52 +78,37 @@ TEST_F(CommandLine, HelpOfEveryCommandListsWhatItTakes)
 
 TEST_F(CommandLine, RefusesUnknownMissingAndBadArgumentsWithOneLine)
 {
-    struct Case {
-        QStringList args;
-        const char* command; // the message starts with it
-        const char* mention; // and names what was wrong
-    };
     const QStringList fill = {"fill", "p.kvw", "--at", "0,0", "--dir", "down", "-o", "f.kvw"};
     const QStringList suggest = {"suggest", "p.kvw", "--at", "0,0", "--dir", "down"};
-    const Case cases[] = {
-        {{}, "rindo-cli", "subcommand"},
-        {{"frobnicate"}, "rindo-cli", "frobnicate"},
-        {{"info", "p.kvw", "--frob"}, "rindo-cli info", "--frob"},
-        {{"lexicon", "list", "extra"}, "rindo-cli lexicon list", "extra"},
-        {{"lexicon"}, "rindo-cli lexicon", "subcommand"},
-        {{"lng", "compile", "a.txt"}, "rindo-cli lng compile", "OUT"},
-        {{"new", "x", "5", "-o", "p.kvw"}, "rindo-cli new", "x"},
-        {{"new", "5", "51", "-o", "p.kvw"}, "rindo-cli new", "51"},
-        {{"convert", "a.kvw", "b.kvw", "--type", "poster"}, "rindo-cli convert", "poster"},
-        {{"export", "p.kvw", "-o", "p.png", "--bpp", "5"}, "rindo-cli export", "--bpp"},
-        {{"export", "p.kvw", "-o", "p.png", "--cell", "big"}, "rindo-cli export", "--cell"},
-        {{"export", "p.kvw", "-o", "p.png", "--view"}, "rindo-cli export", "--view"},
-        {suggest + QStringList{"--budget", "11"}, "rindo-cli suggest", "--budget"},
-        {{"suggest", "p.kvw", "--at", "0,0", "--dir", "sideways"}, "rindo-cli suggest", "sideways"},
-        {{"suggest", "p.kvw", "--dir", "down"}, "rindo-cli suggest", "--at"},
-        {{"fill", "p.kvw", "--at", "X,Y", "--dir", "down", "-o", "f.kvw"}, "rindo-cli fill", "X,Y"},
-        {{"fill", "p.kvw", "--at", "1", "--dir", "down", "-o", "f.kvw"}, "rindo-cli fill", "--at"},
-        {{"fill", "p.kvw", "--at", "1,2,3", "--dir", "down", "-o", "f.kvw"}, "rindo-cli fill", "1,2,3"},
-        {{"fill", "p.kvw", "--at", "0,50", "--dir", "down", "-o", "f.kvw"}, "rindo-cli fill", "0,50"},
-        {{"fill", "p.kvw", "--at", "0,0", "--dir", "down"}, "rindo-cli fill", "--output"},
-        {fill + QStringList{"--seed", "-1"}, "rindo-cli fill", "--seed"},
-        {fill + QStringList{"--time-limit", "0"}, "rindo-cli fill", "--time-limit"},
-        {fill + QStringList{"--order", "odd"}, "rindo-cli fill", "odd"},
-        {fill + QStringList{"--min-len", "26"}, "rindo-cli fill", "--min-len"},
-        {{"lexicon", "add", "0", "alma", "--difficulty", "10"}, "rindo-cli lexicon add", "--difficulty"},
-        {{"lexicon", "remove", "0", "x", "0"}, "rindo-cli lexicon remove", "OFFSET"},
-        {{"lexicon", "export", "0"}, "rindo-cli lexicon export", "--output"},
-        {{"lexicon", "search", "A*", "--mode", "3"}, "rindo-cli lexicon search", "--mode"},
-        {{"lexicon", "search", "A*", "--limit", "0"}, "rindo-cli lexicon search", "--limit"},
+    const Refusal cases[] = {
+        {{}, 2, "subcommand", {}, "rindo-cli: "},
+        {{"frobnicate"}, 2, "frobnicate", {}, "rindo-cli: "},
+        {{"info", "p.kvw", "--frob"}, 2, "--frob", {}, "rindo-cli info: "},
+        {{"lexicon", "list", "extra"}, 2, "extra", {}, "rindo-cli lexicon list: "},
+        {{"lexicon"}, 2, "subcommand", {}, "rindo-cli lexicon: "},
+        {{"lng", "compile", "a.txt"}, 2, "OUT", {}, "rindo-cli lng compile: "},
+        {{"new", "x", "5", "-o", "p.kvw"}, 2, "x", {}, "rindo-cli new: "},
+        {{"export", "p.kvw", "-o", "p.png", "--bpp", "5"}, 2, "--bpp", {}, "rindo-cli export: "},
+        {{"export", "p.kvw", "-o", "p.png", "--cell", "big"}, 2, "--cell", {}, "rindo-cli export: "},
+        {{"export", "p.kvw", "-o", "p.png", "--view"}, 2, "--view", {}, "rindo-cli export: "},
+        {suggest + QStringList{"--budget", "11"}, 2, "--budget", {}, "rindo-cli suggest: "},
+        {{"suggest", "p.kvw", "--at", "0,0", "--dir", "sideways"}, 2, "sideways", {}, "rindo-cli suggest: "},
+        {{"suggest", "p.kvw", "--dir", "down"}, 2, "--at", {}, "rindo-cli suggest: "},
+        {{"fill", "p.kvw", "--at", "X,Y", "--dir", "down", "-o", "f.kvw"}, 2, "X,Y", {}, "rindo-cli fill: "},
+        {{"fill", "p.kvw", "--at", "1", "--dir", "down", "-o", "f.kvw"}, 2, "--at", {}, "rindo-cli fill: "},
+        {{"fill", "p.kvw", "--at", "1,2,3", "--dir", "down", "-o", "f.kvw"}, 2, "1,2,3", {}, "rindo-cli fill: "},
+        {{"fill", "p.kvw", "--at", "0,50", "--dir", "down", "-o", "f.kvw"}, 2, "0,50", {}, "rindo-cli fill: "},
+        {{"fill", "p.kvw", "--at", "0,0", "--dir", "down"}, 2, "--output", {}, "rindo-cli fill: "},
+        {fill + QStringList{"--seed", "-1"}, 2, "--seed", {}, "rindo-cli fill: "},
+        {fill + QStringList{"--time-limit", "0"}, 2, "--time-limit", {}, "rindo-cli fill: "},
+        {fill + QStringList{"--order", "odd"}, 2, "odd", {}, "rindo-cli fill: "},
+        {fill + QStringList{"--min-len", "26"}, 2, "--min-len", {}, "rindo-cli fill: "},
+        {{"lexicon", "add", "0", "alma", "--difficulty", "10"}, 2, "--difficulty", {}, "rindo-cli lexicon add: "},
+        {{"lexicon", "remove", "0", "x", "0"}, 2, "OFFSET", {}, "rindo-cli lexicon remove: "},
+        {{"lexicon", "export", "0"}, 2, "--output", {}, "rindo-cli lexicon export: "},
+        {{"lexicon", "search", "A*", "--mode", "3"}, 2, "--mode", {}, "rindo-cli lexicon search: "},
+        {{"lexicon", "search", "A*", "--limit", "0"}, 2, "--limit", {}, "rindo-cli lexicon search: "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString());
-        const CliRun run = Cli(c.args);
-        EXPECT_EQ(run.Status, 2);
-        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
-        const std::string err = run.Err.toStdString();
-        EXPECT_EQ(run.Err.count('\n'), 1) << err;
-        EXPECT_TRUE(run.Err.startsWith(QByteArray(c.command) + ": ")) << err;
-        EXPECT_TRUE(run.Err.contains(c.mention)) << err;
-    }
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }

@@ -7,6 +7,7 @@
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "BuildPaths.h"
+#include "InstalledPrograms.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,6 +39,8 @@ bool HasDarkBlock(const QImage& image, int size)
 
 TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
 {
+    for (const char* program : {"soffice", "pdftotext", "pdftoppm"})
+        ASSERT_TRUE(programs::Installed(program));
     QTemporaryDir dir;
     const QString full = dir.filePath("full.rtf");
     const QString pictures = dir.filePath("pictures.rtf");
@@ -72,6 +75,7 @@ TEST(DocumentConsumers, LibreOfficeReadsTheRtf)
 
 TEST(DocumentConsumers, ChromiumShowsThePage)
 {
+    ASSERT_TRUE(programs::Installed("chromium"));
     QTemporaryDir dir;
     // A title that would run a script if it were written as markup.
     rindo::TRindo puzzle;

@@ -87,33 +87,24 @@ TEST(DocumentExport, RefusesWithOneLineAndLeavesNothing)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QTemporaryDir dir;
-    struct Case {
-        QStringList args;
-        QString output;
-        int status;
+    const auto to = [&](const char* name) { return dir.filePath(name); };
+    const Refusal cases[] = {
+        {{"export", General, "-o", to("missing/a.rtf")}, 1, "missing/a.rtf", to("missing/a.rtf")},
+        {{"export", General, "-o", to("missing/a.htm")}, 1, "missing/a.htm", to("missing/a.htm")},
+        {{"export", General, "-o", to("missing/a.txt")}, 1, "missing/a.txt", to("missing/a.txt")},
+        {{"export", General, "--style", to("a.txt")}, 1, "a.txt", to("a.txt")},
+        {{"export", General, "--style", to("missing/a.kvs")}, 1, "a.kvs", to("missing/a.kvs")},
+        {{"export", General, "-o", to("a.rtf"), "--style", to("a.kvs")}, 2, "--style", to("a.rtf"), "rindo-cli export: "},
     };
-    const Case cases[] = {
-        {{"-o", dir.filePath("missing/a.rtf")}, dir.filePath("missing/a.rtf"), 1},
-        {{"-o", dir.filePath("missing/a.htm")}, dir.filePath("missing/a.htm"), 1},
-        {{"-o", dir.filePath("missing/a.txt")}, dir.filePath("missing/a.txt"), 1},
-        {{"--style", dir.filePath("a.txt")}, dir.filePath("a.txt"), 1},
-        {{"--style", dir.filePath("missing/a.kvs")}, dir.filePath("missing/a.kvs"), 1},
-        {{"-o", dir.filePath("a.rtf"), "--style", dir.filePath("a.kvs")}, dir.filePath("a.rtf"), 2},
-    };
-    for (const Case& c : cases) {
-        const CliRun run = Cli(QStringList{"export", General} + c.args);
-        EXPECT_EQ(run.Status, c.status) << c.args.join(' ').toStdString();
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
-        EXPECT_FALSE(Exists(c.output)) << c.output.toStdString();
-    }
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
     // Documents take their headings from the language file.
     QTemporaryDir noLanguage;
-    const CliRun run = Cli({"export", General, "-o", dir.filePath("a.txt")}, noLanguage.path());
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_TRUE(run.Err.startsWith("rindo-cli export: cannot read the language file")) << run.Err.toStdString();
-    EXPECT_FALSE(Exists(dir.filePath("a.txt")));
+    ExpectRefused({{"export", General, "-o", to("a.txt")}, 1, "", to("a.txt"),
+                   "rindo-cli export: cannot read the language file"},
+                  noLanguage.path());
 }
 
 } // namespace

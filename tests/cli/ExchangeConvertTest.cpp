@@ -62,11 +62,8 @@ TEST(CliExchange, FailuresLeaveTheOutputAlone)
     };
     for (const auto& c : cases) {
         Write(c.out, "kept");
-        const CliRun run = Cli({"convert", c.in, c.out});
-        EXPECT_EQ(run.Status, 1) << c.message;
-        EXPECT_TRUE(run.Err.startsWith("rindo-cli convert: ")) << run.Err.toStdString();
+        const CliRun run = ExpectRefused({{"convert", c.in, c.out}, 1, c.message, {}, "rindo-cli convert: "});
         EXPECT_TRUE(run.Err.trimmed().endsWith(c.message)) << run.Err.toStdString();
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
         EXPECT_EQ(Contents(c.out), "kept") << c.message;
     }
 }

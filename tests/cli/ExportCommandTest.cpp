@@ -1,6 +1,7 @@
 // rindo-cli export, run as a separate program; the pictures are read back by ImageMagick.
 #include "CliRun.h"
 #include "BuildPaths.h"
+#include "InstalledPrograms.h"
 
 #include <QTemporaryDir>
 
@@ -42,6 +43,7 @@ const QString Example = QString::fromStdString(buildpaths::SourceDir()) + "/exam
 
 TEST(ExportCommand, WritesEveryFormatAtTheRequestedSize)
 {
+    ASSERT_TRUE(programs::Installed("identify"));
     QTemporaryDir dir;
     // 9 x 7 squares: pictures carry a border of a quarter square, vector files end at the last line.
     struct Case {
@@ -77,36 +79,20 @@ TEST(ExportCommand, RefusesWithOneLineAndWritesNothing)
     QTemporaryDir dir;
     const QString garbage = dir.filePath("garbage.kvw");
     std::ofstream(garbage.toStdString()) << "not a puzzle";
-    struct Case {
-        QString input;
-        const char* output;
-        int status;
+    const auto to = [&](const char* name) { return dir.filePath(name); };
+    const Refusal cases[] = {
+        {{"export", Example, "-o", to("a.jpeg")}, 1, "a.jpeg", to("a.jpeg")}, // JPEG files must be named .jpg
+        {{"export", Example, "-o", to("a.doc")}, 1, "a.doc", to("a.doc")},
+        {{"export", dir.filePath("missing.kvw"), "-o", to("a.png")}, 1, "missing.kvw", to("a.png")},
+        {{"export", garbage, "-o", to("a.png")}, 1, "garbage.kvw", to("a.png")},
+        {{"export", Example, "-o", to("a.png"), "--view", "nice"}, 2, "--view", to("a.png"), "rindo-cli export: "},
+        {{"export", Example, "-o", to("a.png"), "--cell", "31"}, 2, "--cell", to("a.png"), "rindo-cli export: "},
+        {{"export", Example, "-o", to("a.png"), "--cell", "513"}, 2, "--cell", to("a.png"), "rindo-cli export: "},
+        {{"export", Example, "-o", to("a.png"), "--bpp", "16"}, 2, "--bpp", to("a.png"), "rindo-cli export: "},
+        {{"export", Example}, 2, "--output", {}, "rindo-cli export: "},
     };
-    const Case cases[] = {
-        {Example, "a.jpeg", 1},                        // JPEG files must be named .jpg
-        {Example, "a.doc", 1},
-        {dir.filePath("missing.kvw"), "a.png", 1},
-        {garbage, "a.png", 1},
-    };
-    for (const Case& c : cases) {
-        const QString out = dir.filePath(c.output);
-        const ExportRun run = RunExport({c.input, "-o", out});
-        EXPECT_EQ(run.Status, c.status) << c.output;
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-        EXPECT_FALSE(std::filesystem::exists(out.toStdString())) << c.output;
-    }
-}
-
-TEST(ExportCommand, RejectsBadOptions)
-{
-    QTemporaryDir dir;
-    const QString out = dir.filePath("a.png");
-    for (const QStringList& options : {QStringList{"--view", "nice"}, QStringList{"--cell", "31"},
-                                       QStringList{"--cell", "513"}, QStringList{"--bpp", "16"}, QStringList{}}) {
-        const QStringList args = options.isEmpty() ? QStringList{Example} : QStringList{Example, "-o", out} + options;
-        EXPECT_EQ(RunExport(args).Status, 2) << options.join(' ').toStdString();
-        EXPECT_FALSE(std::filesystem::exists(out.toStdString()));
-    }
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }
 
 } // namespace

@@ -108,16 +108,19 @@ TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
     EXPECT_TRUE(none.out.startsWith("exhausted: 0 of 4 slots filled")) << none.out.toStdString();
 }
 
-TEST_F(FillCommand, RefusesBadArgumentsAndSquaresOutsideWords)
+TEST_F(FillCommand, RefusesSquaresOutsideWordsAndSlotsTooShort)
 {
     const QString ring = Ring("...");
-    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "sideways", "-o", "x.kvw"}).status, 2);
-    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across", "--order", "odd", "-o", "x.kvw"}).status, 2);
-    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across", "--min-len", "1", "-o", "x.kvw"}).status, 2);
-    EXPECT_EQ(Cli({"fill", ring, "--at", "0,0", "--dir", "across"}).status, 2);
-    EXPECT_EQ(Cli({"fill", ring, "--at", "1,1", "--dir", "across", "-o", "x.kvw"}).status, 1);
-    EXPECT_EQ(Cli({"suggest", ring, "--at", "1,1", "--dir", "down"}).status, 1);
-    EXPECT_EQ(Cli({"suggest", ring, "--at", "0,0", "--dir", "down", "--budget", "11"}).status, 2);
+    const QString out = dir_.filePath("x.kvw");
+    const Refusal cases[] = {
+        {{"fill", ring, "--at", "0,0", "--dir", "sideways", "-o", out}, 2, "sideways", out, "rindo-cli fill: "},
+        {{"fill", ring, "--at", "0,0", "--dir", "across", "--min-len", "1", "-o", out}, 2, "--min-len", out,
+         "rindo-cli fill: "},
+        {{"fill", ring, "--at", "1,1", "--dir", "across", "-o", out}, 1, "1,1", out},
+        {{"suggest", ring, "--at", "1,1", "--dir", "down"}, 1, "1,1"},
+    };
+    for (const Refusal& c : cases)
+        ExpectRefused(c, dir_.path());
 }
 
 TEST_F(FillCommand, SuggestListsTheWordsThatFitTheSlot)
@@ -172,4 +175,57 @@ TEST_F(FillCommand, StrongStrategyNamesTheSlotNoWordFits)
 
     const QStringList clever = {"fill", Ring("..."), "--at", "0,0", "--dir", "across", "--strategy", "clever", "-o", out};
     EXPECT_EQ(Cli(clever).status, 2);
+}
+
+// Twelve crossing slots of eleven letters and eleven words that fit any of
+// them: no fill exists, and only trying the words in every order shows it.
+// The time limit stops the run; the deepest fill reached is saved and the
+// result line says how far it got.
+TEST_F(FillCommand, TimeLimitStopsAHopelessFillAndSavesTheDeepestFill)
+{
+    QFile words(dir_.filePath("long.txt"));
+    ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 11; ++n) {
+        QByteArray w = "AAAAAAAAAAA";
+        for (int bit = 0; bit < 5; ++bit)
+            w[2 * bit + 1] = (n >> bit & 1) ? 'C' : 'B';
+        words.write(w + "\n");
+    }
+    words.close();
+    ASSERT_EQ(Cli({"lexicon", "import", words.fileName(), "--into", "0"}).status, 0);
+    rindo::TRindo lattice;
+    lattice.NewPuzzle(11, 11);
+    for (int y = 1; y < 11; y += 2)
+        for (int x = 1; x < 11; x += 2)
+            lattice.SetKindSymmetric(x, y, rindo::ckBlack);
+    lattice.Renumber(-1, -1);
+    const QString in = dir_.filePath("lattice.kvw"), out = dir_.filePath("out.kvw");
+    ASSERT_TRUE(SaveToFile(lattice, in.toStdString(), rindo::ftPuzzle));
+
+    for (const char* strategy : {"classic", "strong"}) {
+        SCOPED_TRACE(strategy);
+        QFile::remove(out);
+        const CliTextRun run = Cli({"fill", in, "--at", "0,0", "--dir", "across", "--strategy", strategy,
+                                    "--time-limit", "1", "-o", out});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QRegularExpression line("^stopped: (\\d+) of 12 slots filled in ");
+        const QRegularExpressionMatch said = line.match(run.out);
+        ASSERT_TRUE(said.hasMatch()) << run.out.toStdString();
+        rindo::TRindo r;
+        r.NewPuzzle(3, 3);
+        r.FileName = out.toStdString();
+        ASSERT_TRUE(LoadFromFile(r));
+        const std::vector<std::string> rows = Rows(r);
+        int filled = 0;
+        for (int i = 0; i < 11; i += 2) {
+            std::string column;
+            for (const std::string& row : rows)
+                column += row[size_t(i)];
+            filled += rows[size_t(i)].find(' ') == std::string::npos;
+            filled += column.find(' ') == std::string::npos;
+        }
+        EXPECT_GT(filled, 0) << "the deepest fill is kept";
+        EXPECT_LT(filled, 12);
+        EXPECT_EQ(filled, said.captured(1).toInt()) << run.out.toStdString();
+    }
 }

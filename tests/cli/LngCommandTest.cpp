@@ -60,11 +60,10 @@ TEST(LngCommand, FaultsAreReportedWithTheirLine)
     bad.write("# two texts for one number\nmsg 1 \"x\"\nmsg 1 \"y\"\n");
     bad.close();
     const QString out = dir.filePath("out.lng");
-    const CliRun run = Cli({"lng", "compile", bad.fileName(), out});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_TRUE(run.Err.contains("bad.txt: line 3: msg 1 was already given on line 2")) << run.Err.toStdString();
-    EXPECT_FALSE(QFile::exists(out));
-
-    EXPECT_EQ(Cli({"lng", "dump", bad.fileName()}).Status, 1);
-    EXPECT_EQ(Cli({"lng", "compile", bad.fileName()}).Status, 2);
+    const Refusal cases[] = {
+        {{"lng", "compile", bad.fileName(), out}, 1, "bad.txt: line 3: msg 1 was already given on line 2", out},
+        {{"lng", "dump", bad.fileName()}, 1, "bad.txt"},
+    };
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }

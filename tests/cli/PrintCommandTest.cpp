@@ -6,6 +6,7 @@
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "BuildPaths.h"
+#include "InstalledPrograms.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +32,19 @@ std::string Output(const std::string& command)
     return out;
 }
 
+// One field of pdfinfo's report ("Pages", "Title", ...), whatever the spacing
+// after its name.
+std::string InfoField(const std::string& pdf, const std::string& name)
+{
+    std::istringstream report(Output("pdfinfo '" + pdf + "'"));
+    for (std::string line; std::getline(report, line);)
+        if (line.rfind(name + ":", 0) == 0) {
+            const size_t value = line.find_first_not_of(' ', name.size() + 1);
+            return value == std::string::npos ? std::string() : line.substr(value);
+        }
+    return "(no " + name + " field)";
+}
+
 // An A4 sheet at 300 pixels per inch: the page the layout is made for.
 constexpr int PageWidth = 2480;
 constexpr int PageHeight = 3508;
@@ -39,6 +53,8 @@ class PrintCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        for (const char* program : {"pdfinfo", "pdftotext", "pdftoppm"})
+            ASSERT_TRUE(programs::Installed(program));
         ASSERT_TRUE(temp.isValid());
         puzzle.FileName = buildpaths::SourceDir() + "/examples/hungarian.kvw";
         ASSERT_TRUE(LoadFromFile(puzzle));
@@ -108,10 +124,9 @@ TEST_F(PrintCommand, OneA4SheetPerUsedPageWithTitleDefinitionsAndGrid)
     const CliRun run = Print({"-o", QString::fromStdString(pdf)});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
 
-    const std::string info = Output("pdfinfo '" + pdf + "'");
-    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-    EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
-    EXPECT_NE(info.find("Title:           Őszi rejtvény"), std::string::npos) << info;
+    EXPECT_EQ(InfoField(pdf, "Pages"), "2");
+    EXPECT_EQ(InfoField(pdf, "Page size"), "595 x 842 pts (A4)");
+    EXPECT_EQ(InfoField(pdf, "Title"), "Őszi rejtvény");
 
     const std::string text = Output("pdftotext -f 1 -l 1 '" + pdf + "' -");
     for (const char* expected : {"Őszi", "rejtvény", "Vízszintes", "Gyümölcsös", "épület"})
@@ -141,7 +156,7 @@ TEST_F(PrintCommand, APrinterStyleBringsItsOwnLayout)
     const std::string pdf = Path("styled.pdf");
     const CliRun run = Print({"-o", QString::fromStdString(pdf), "--printer-style", QString::fromStdString(kvp)});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           1"), std::string::npos);
+    EXPECT_EQ(InfoField(pdf, "Pages"), "1");
     // The solution view shows the letters, nothing else is printed.
     const std::string text = Output("pdftotext '" + pdf + "' -");
     EXPECT_NE(text.find("S Z E G E D"), std::string::npos) << text;
@@ -150,25 +165,16 @@ TEST_F(PrintCommand, APrinterStyleBringsItsOwnLayout)
 
 TEST_F(PrintCommand, RefusesWithOneLineAndWritesNothing)
 {
-    const std::string pdf = Path("never.pdf");
-    const struct {
-        QStringList args;
-        const char* says;
-    } cases[] = {
-        {{"-o", QString::fromStdString(Path("out.png"))}, "pdf"},
-        {{"-o", QString::fromStdString(pdf), "--printer-style", QString::fromStdString(file)}, "not a printer style"},
+    const QString pdf = QString::fromStdString(Path("never.pdf")), png = QString::fromStdString(Path("out.png"));
+    const QString layout = QString::fromStdString(file);
+    const QString unplaced = QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw";
+    const Refusal cases[] = {
+        {{"print", layout, "-o", png}, 1, "pdf", png},
+        {{"print", layout, "-o", pdf, "--printer-style", layout}, 1, "not a printer style", pdf},
+        {{"print", unplaced, "-o", pdf}, 1, "no object", pdf}, // a puzzle with nothing placed
     };
-    for (const auto& c : cases) {
-        const CliRun run = Print(c.args);
-        EXPECT_EQ(run.Status, 1);
-        EXPECT_NE(run.Err.toStdString().find(c.says), std::string::npos) << run.Err.toStdString();
-    }
-    // A puzzle with nothing placed.
-    const CliRun run = Cli({"print", QString::fromStdString(buildpaths::SourceDir()) + "/examples/hungarian.kvw", "-o",
-                            QString::fromStdString(pdf)});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_NE(run.Err.toStdString().find("no object"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const Refusal& c : cases)
+        ExpectRefused(c, QString::fromStdString(buildpaths::DataDir()));
 }
 
 } // namespace

@@ -189,30 +189,22 @@ TEST(CliPuzzleCommands, NewGridLaysOutBlackSquaresLettersAndWordStarts)
 TEST(CliPuzzleCommands, NewGridRefusesABadGridWithOneLineNamingTheFault)
 {
     QTemporaryDir dir;
-    struct Case {
-        const char* text;
-        const char* fault;
+    const QString out = dir.filePath("out.kvw");
+    const auto grid = [&](const char* name, const QByteArray& text) {
+        return QStringList{"new", "--grid", TextFile(dir, name, text), "-o", out};
     };
-    const Case cases[] = {
-        {"....\n...\n....\n....\n", "row 2 has 3 squares, row 1 has 4"},
-        {"....\n..x.\n.?..\n....\n", "row 3, column 2: '?'"},
-        {"...\n...\n...\n", "3 rows"},
-        {"", "0 rows"},
+    const Refusal cases[] = {
+        {grid("ragged.txt", "....\n...\n....\n....\n"), 1, "row 2 has 3 squares, row 1 has 4", out},
+        {grid("unknown.txt", "....\n..x.\n.?..\n....\n"), 1, "row 3, column 2: '?'", out},
+        {grid("short.txt", "...\n...\n...\n"), 1, "3 rows", out},
+        {grid("empty.txt", ""), 1, "0 rows", out},
+        {grid("wide.txt", (QByteArray(51, '.') + "\n").repeated(4)), 1, "51 columns", out},
+        {{"new", "--grid", dir.filePath("missing.txt"), "-o", out}, 1, "missing.txt", out},
+        // A size and a grid exclude each other.
+        {{"new", "5", "5", "--grid", dir.filePath("wide.txt"), "-o", out}, 2, "--grid", out},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        const QString out = dir.filePath("out.kvw");
-        const CliRun run = Cli({"new", "--grid", TextFile(dir, "bad.txt", c.text), "-o", out});
-        EXPECT_EQ(run.Status, 1);
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
-        EXPECT_TRUE(run.Err.contains(c.fault)) << run.Err.toStdString();
-        EXPECT_FALSE(QFile::exists(out));
-    }
-    const QString wide = TextFile(dir, "wide.txt", (QByteArray(51, '.') + "\n").repeated(4));
-    EXPECT_TRUE(Cli({"new", "--grid", wide, "-o", dir.filePath("out.kvw")}).Err.contains("51 columns"));
-    EXPECT_EQ(Cli({"new", "--grid", dir.filePath("missing.txt"), "-o", dir.filePath("out.kvw")}).Status, 1);
-    EXPECT_EQ(Cli({"new", "5", "5", "--grid", wide, "-o", dir.filePath("out.kvw")}).Status, 2)
-        << "a size and a grid exclude each other";
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }
 
 TEST(CliPuzzleCommands, ConvertsAVersion21FileToTheCurrentFormat)
@@ -252,30 +244,18 @@ TEST(CliPuzzleCommands, FailuresExitWithStatusAndOneLine)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\x1d\0\0\0Pelko's Rindo ver. 3.0_File\r\nnot really", 43);
     }
-    struct Case {
-        QStringList Args;
-        int Status;
-        QString Unwritten;
+    const QString out = dir.filePath("out.kvw");
+    const Refusal cases[] = {
+        {{"info", dir.filePath("missing.kvw")}, 1, "missing.kvw"},
+        {{"info", garbage, "--json"}, 1, "garbage.kvw"},
+        {{"convert", garbage, out}, 1, "garbage.kvw", out},
+        {{"convert", garbage, out, "--type", "poster"}, 2, "poster", out, "rindo-cli convert: "},
+        {{"new", "3", "5", "-o", dir.filePath("small.kvw")}, 2, "3", dir.filePath("small.kvw"), "rindo-cli new: "},
+        {{"new", "5", "51", "-o", dir.filePath("big.kvw")}, 2, "51", dir.filePath("big.kvw"), "rindo-cli new: "},
+        {{"new", "5", "5"}, 2, "--output", {}, "rindo-cli new: "},
     };
-    const Case cases[] = {
-        {{"info", dir.filePath("missing.kvw")}, 1, {}},
-        {{"info", garbage, "--json"}, 1, {}},
-        {{"convert", garbage, dir.filePath("out.kvw")}, 1, dir.filePath("out.kvw")},
-        {{"convert", garbage, dir.filePath("out.kvw"), "--type", "poster"}, 2, dir.filePath("out.kvw")},
-        {{"new", "3", "5", "-o", dir.filePath("small.kvw")}, 2, dir.filePath("small.kvw")},
-        {{"new", "5", "51", "-o", dir.filePath("big.kvw")}, 2, dir.filePath("big.kvw")},
-        {{"new", "5", "5"}, 2, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Args.join(' ').toStdString());
-        const CliRun run = Cli(c.Args);
-        EXPECT_EQ(run.Status, c.Status);
-        EXPECT_TRUE(run.Out.isEmpty());
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
-        if (!c.Unwritten.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(c.Unwritten));
-        }
-    }
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
 }
 
 TEST(CliPuzzleCommands, OutputThatIsNoRegularFileIsRefusedWithItsReason)
@@ -283,10 +263,7 @@ TEST(CliPuzzleCommands, OutputThatIsNoRegularFileIsRefusedWithItsReason)
     QTemporaryDir dir;
     const QString folder = dir.filePath("folder");
     ASSERT_TRUE(QDir().mkdir(folder));
-    const CliRun run = Cli({"new", "5", "5", "-o", folder});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    ExpectRefused({{"new", "5", "5", "-o", folder}, 1, "not a regular file"});
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

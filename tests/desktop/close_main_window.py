@@ -110,11 +110,23 @@ def wait_unsaved(desktop, main):
                      "the title to show the change")
 
 
+def answer_question(desktop, answer):
+    """Gives the save question its answer; a key sent before the box took the
+    focus is lost on a busy machine, so it is sent again while the box stays."""
+    question = desktop.window("Figyelem")
+    for _ in range(3):
+        desktop.activate(question)
+        desktop.keys(answer)
+        try:
+            return desktop.wait_for(lambda: desktop.gone(question), "the question to close", timeout=5.0)
+        except AssertionError:
+            continue
+    raise AssertionError(f"the question never took the answer {answer}")
+
+
 def close_asking(desktop, editor, main, answer):
     close_main(desktop, main)
-    question = desktop.window("Figyelem")
-    desktop.activate(question)
-    desktop.keys(answer)
+    answer_question(desktop, answer)
     output = editor.communicate(timeout=20)[0].decode(errors="replace")
     assert editor.returncode == 0, f"exit code {editor.returncode}\n{output}"
 
@@ -146,10 +158,7 @@ def run(how, answers, expected_letter):
         change_first_square(desktop, main)
         for answer in answers:
             how(desktop, main)
-            question = desktop.window("Figyelem")
-            desktop.activate(question)
-            desktop.keys(answer)
-            desktop.wait_for(lambda: desktop.gone(question), "the question to close")
+            answer_question(desktop, answer)
         output = editor.communicate(timeout=20)[0].decode(errors="replace")
         assert editor.returncode == 0, f"{how.__name__}: exit code {editor.returncode}\n{output}"
         letter = first_letter(puzzle)

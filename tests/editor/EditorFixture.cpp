@@ -130,9 +130,18 @@ void EditorTest::SetUp()
 {
     ASSERT_TRUE(temp.isValid());
     store = std::make_unique<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat);
+    RestartEditor();
+}
+
+void EditorTest::RestartEditor(const std::string& dataFolder, const TLanguage& language)
+{
+    if (editor)
+        editor->mainWindow->hide();
+    editor.reset();
     // The lexicons, indexes and styles of each test live in its own folder.
-    editor = std::make_unique<Editor>(dialogs, temp.path().toStdString());
-    editor->applyCaptions(Hungarian().Captions);
+    editor = std::make_unique<Editor>(dialogs, dataFolder.empty() ? temp.path().toStdString() : dataFolder);
+    editor->applyCaptions(language.Captions);
+    started = false;
 }
 
 void EditorTest::TearDown()

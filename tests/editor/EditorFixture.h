@@ -62,6 +62,9 @@ protected:
     // Starts the editor with these command-line arguments (the fixture starts it
     // without any unless a test calls this first).
     void StartWith(const std::vector<std::string>& arguments);
+    // A new editor in place of the running one, on the test's own data folder
+    // unless given another, with the captions of language; it still has to start.
+    void RestartEditor(const std::string& dataFolder = {}, const TLanguage& language = Hungarian());
     // A new empty puzzle of the given size through the new-puzzle dialog's command.
     void NewPuzzle(int width, int height);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/RgbImage.h"
+#include "InstalledPrograms.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,6 +32,10 @@ inline std::string RunCommand(const std::string& command)
 // example "-density 96" for metafiles).
 inline std::optional<TRgbImage> DecodeImage(const std::string& path, const std::string& options = "")
 {
+    if (const ::testing::AssertionResult convert = programs::Installed("convert"); !convert) {
+        ADD_FAILURE() << convert.message();
+        return std::nullopt;
+    }
     const std::string ppm =
         RunCommand("convert " + options + " '" + path + "[0]' -background white -flatten -depth 8 ppm:- 2>/dev/null");
     TRgbImage image;

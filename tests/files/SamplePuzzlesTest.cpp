@@ -1,6 +1,7 @@
 // The sample puzzles of examples/ are the same on every machine: a copy in any
 // folder finds its picture beside itself, never at a path of the machine that
 // made it.
+#include "PuzzleFileTestSupport.h"
 #include "files/PuzzleFile.h"
 #include "model/Rindo.h"
 #include "BuildPaths.h"
@@ -15,9 +16,8 @@ namespace {
 TEST(SamplePuzzlesTest, PicturesAreStoredRelativeToThePuzzle)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "rindo-samples-elsewhere";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::ScratchFolder scratch;
+    const fs::path folder = fs::path(scratch.Path()).parent_path();
     int pictures = 0;
     for (const char* name : {"hungarian.kvw", "italian.kvw", "general.kvw"}) {
         const fs::path copy = folder / name;
@@ -33,7 +33,6 @@ TEST(SamplePuzzlesTest, PicturesAreStoredRelativeToThePuzzle)
                 }
     }
     EXPECT_GT(pictures, 0);
-    fs::remove_all(folder);
 }
 
 } // namespace

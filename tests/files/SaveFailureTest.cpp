@@ -1,4 +1,5 @@
 // A failed save never destroys the file that was there before.
+#include "FileSizeLimit.h"
 #include "PuzzleFileTestSupport.h"
 
 #include "files/PuzzleFile.h"
@@ -6,36 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 using namespace rindo;
 using namespace rindo::test;
 
 namespace {
-
-// Makes every write beyond the first `bytes` of any file fail (as on a full disk).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 std::vector<std::string> FolderListing(const std::string& folder)
 {

@@ -191,7 +191,7 @@ TEST_F(AutoSearchThreadTest, AFullListStopsTheSearch)
     EXPECT_TRUE(listener.lastStopped);
 }
 
-TEST_F(AutoSearchThreadTest, StopWaitsForTheWorkerAndWithdrawsAWaitingRequest)
+TEST_F(AutoSearchThreadTest, AnEmptyRequestWithdrawsAWaitingSearchAndStopWaitsForTheWorker)
 {
     AddWords(0, {"ALMA", "ALFA", "ALKA"});
     TRecordingListener listener;
@@ -200,19 +200,17 @@ TEST_F(AutoSearchThreadTest, StopWaitsForTheWorkerAndWithdrawsAWaitingRequest)
     thread.RequestSearch("AL?A");
     listener.WaitHolding();
     thread.RequestSearch("ALFA"); // waits behind the held search
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        listener.Release();
-    });
+    thread.RequestSearch({});     // and is withdrawn before the held search ends
+    std::thread releaser([&] { listener.Release(); });
     thread.AutomataSearchStop();
-    EXPECT_FALSE(thread.Busy());
-    const int startedAtStop = listener.started;
+    {
+        // Stop returns only once the held search has ended and reported.
+        std::lock_guard lock(listener.mutex_);
+        EXPECT_FALSE(thread.Busy());
+        EXPECT_EQ(listener.started, 1) << "the withdrawn search must not start";
+        EXPECT_EQ(listener.finished, (std::vector<std::string>{"1+ T61"})) << "the stopped search reports";
+    }
     releaser.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::lock_guard lock(listener.mutex_);
-    EXPECT_EQ(startedAtStop, 1);
-    EXPECT_EQ(listener.started, 1) << "the withdrawn search must not start later";
-    EXPECT_EQ(listener.finished, (std::vector<std::string>{"1+ T61"})) << "the stopped search reports";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "base/LetterTables.h"
 #include "fill/FillResult.h"
 #include "fill/FillSearch.h"
+#include "fill/StrongFill.h"
 #include "lexicon/GDB.h"
 #include "lexicon/WordIndexImage.h"
 #include "model/Edit.h"
@@ -173,18 +174,32 @@ protected:
         return state;
     }
 
-    // One run on this thread from (x, y) in direction; hook sees every try.
+    // One classic run on this thread from (x, y) in direction; hook sees every try.
     TFillResult Fill(int x, int y, int direction, const TFillOptions& options, uint32_t seed = 1,
                      TFillSearch::TTryHook hook = {})
+    {
+        StartAt(x, y, direction, seed);
+        TFillSearch search(r_, *gdb_, options, TLexiconLimits{gdb_->LexiconWeights}, random_, stop_, progress_);
+        search.SetTryHook(std::move(hook));
+        return search.Run();
+    }
+
+    // The same with the strong strategy.
+    TFillResult Strong(int x, int y, int direction, TFillOptions options, uint32_t seed = 1)
+    {
+        options.strategy = TFillStrategy::Strong;
+        StartAt(x, y, direction, seed);
+        return TStrongFill(r_, *gdb_, options, TLexiconLimits{gdb_->LexiconWeights}, random_, stop_, progress_)
+            .Run();
+    }
+
+    void StartAt(int x, int y, int direction, uint32_t seed)
     {
         r_.Cursor = {x, y};
         r_.Direction = uint8_t(direction);
         random_.Seed(seed);
         stop_ = false;
         progress_.Reset();
-        TFillSearch search(r_, *gdb_, options, TLexiconLimits{gdb_->LexiconWeights}, random_, stop_, progress_);
-        search.SetTryHook(std::move(hook));
-        return search.Run();
     }
 
     std::filesystem::path root_;

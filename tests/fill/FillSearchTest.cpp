@@ -83,34 +83,6 @@ TEST_F(FillSearchTest, CompleteCursorWordIsAcceptedOnlyWhenALexiconHasIt)
     EXPECT_EQ(message.caption, Text::NoSolution);
 }
 
-TEST_F(FillSearchTest, SlotsShorterThanTheShortestAreNeitherFilledNorTested)
-{
-    // Column 0 is two squares long and no two-letter word exists.
-    MakeGrid({"....",
-              ".#.#",
-              "##.#"});
-    AddWords(0, {"ABCD", "CAT"});
-    const TFillResult shortest3 = [&] {
-        TFillOptions o = InFileOrder();
-        o.shortestSlot = 3;
-        return Fill(0, 0, 0, o);
-    }();
-    EXPECT_EQ(shortest3.outcome, TFillOutcome::Complete);
-    EXPECT_EQ(shortest3.slotCount, 2);
-    WriteBestFill(r_, *gdb_, shortest3);
-    EXPECT_EQ(Row(0), "ABCD");
-    EXPECT_EQ(Row(1), ".#A#");
-    EXPECT_EQ(Row(2), "##T#");
-
-    MakeGrid({"....",
-              ".#.#",
-              "##.#"});
-    const TFillResult shortest2 = Fill(0, 0, 0, InFileOrder());
-    EXPECT_EQ(shortest2.outcome, TFillOutcome::Exhausted);
-    EXPECT_EQ(shortest2.slotCount, 3);
-    EXPECT_TRUE(shortest2.best.empty());
-}
-
 TEST_F(FillSearchTest, SaturationFillsTheMostLetteredSlotFirst)
 {
     MakeGrid({".....",
@@ -158,26 +130,6 @@ TEST_F(FillSearchTest, DifficultyPassesTryEachWordOnceInTheirOrder)
     std::vector<TTry> tries;
     FillTracing(0, 0, 0, InFileOrder(), tries);
     EXPECT_EQ(Words(tries), (std::vector<std::string>{"KAROS", "TAROS", "MAROS"}));
-}
-
-TEST_F(FillSearchTest, MaximumShareCapsTheWordsOfALexicon)
-{
-    MakeLexicon(1, "Second");
-    const std::vector<std::string> words = AllWords(3, "AB");
-    AddWords(0, words); // first in the index, so preferred
-    AddWords(1, words);
-    for (int maxShare : {100, 50, 25, 0}) {
-        MakeGrid({"...",
-                  ".#.",
-                  "..."});
-        gdb_->LexiconWeights[0].maxShare = uint8_t(maxShare);
-        const TFillResult result = Fill(0, 0, 0, InFileOrder());
-        ASSERT_EQ(result.outcome, TFillOutcome::Complete);
-        int fromFirst = 0;
-        for (const TPlacedWord& w : result.best)
-            fromFirst += w.lexicon == 0;
-        EXPECT_EQ(fromFirst, maxShare * 4 / 100) << "max share " << maxShare;
-    }
 }
 
 TEST_F(FillSearchTest, AnEntryGivesAtMostOneWordOfEachLength)

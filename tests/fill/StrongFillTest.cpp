@@ -1,35 +1,19 @@
 // The strong fill: every fill it returns is a valid fill, checked square by
 // square without the solver's own structures; it agrees with the classic
 // search on whether a fill exists; it honours the options, proves a hopeless
-// region hopeless at once, repeats itself for a seed and stops promptly.
+// region hopeless at once. What it shares with the classic search is tested
+// for both in BothStrategiesTest.
 #include "FillFixture.h"
 
-#include "fill/AutoFillThread.h"
 #include "fill/SlotCollection.h"
-#include "fill/StrongFill.h"
 
-#include <chrono>
-#include <map>
 #include <set>
-#include <thread>
 
 namespace rindo::test {
 namespace {
 
 class StrongFillTest : public FillTest {
 protected:
-    TFillResult Strong(int x, int y, int direction, TFillOptions options, uint32_t seed = 1)
-    {
-        options.strategy = TFillStrategy::Strong;
-        r_.Cursor = {x, y};
-        r_.Direction = uint8_t(direction);
-        random_.Seed(seed);
-        stop_ = false;
-        progress_.Reset();
-        return TStrongFill(r_, *gdb_, options, TLexiconLimits{gdb_->LexiconWeights}, random_, stop_, progress_)
-            .Run();
-    }
-
     // Writes a complete fill into the puzzle and checks it against the grid
     // alone: every word of two or more squares (all of them are slots here) is
     // a word of the lexicon, appears once, and every letter drawn at the start
@@ -173,24 +157,6 @@ TEST_F(StrongFillTest, DifficultyRangeAndMaximumShareAreKeptExactly)
         << "lexicon 1 switched off, lexicon 0 too hard";
 }
 
-TEST_F(StrongFillTest, DifficultyOrderDecidesWhichWordsComeFirst)
-{
-    // One slot: with an order the first word tried is the one placed.
-    for (const std::string& w : AllWords(3, "AB"))
-        Add(0, {{w, "def", w[0] == 'A' ? 3 : 6}});
-    MakeGrid({"...", "###"});
-    std::set<int> average;
-    for (uint32_t seed = 1; seed <= 8; ++seed) {
-        TFillOptions options;
-        average.insert(Strong(0, 0, 0, options, seed).best.at(0).difficulty);
-        options.order = TDifficultyOrder::Easy;
-        EXPECT_EQ(Strong(0, 0, 0, options, seed).best.at(0).difficulty, 3);
-        options.order = TDifficultyOrder::Hard;
-        EXPECT_EQ(Strong(0, 0, 0, options, seed).best.at(0).difficulty, 6);
-    }
-    EXPECT_EQ(average.size(), 2u) << "the average order takes any difficulty";
-}
-
 TEST_F(StrongFillTest, WordFiltersAndAccentsDecideWhatFits)
 {
     // DHI is a word taken from inside the headword Kis-dhi.
@@ -223,27 +189,6 @@ TEST_F(StrongFillTest, WordFiltersAndAccentsDecideWhatFits)
     EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Impossible);
 }
 
-TEST_F(StrongFillTest, CicamicaPutsTheWordsThatFitTheLetterClassesFirst)
-{
-    // Row 1's squares read their classes from the letters above them: B gives
-    // A or E, C gives L or M, D gives A or O. Only ALA keeps to them.
-    gdb_->SetLetterClassText("BAE\tCLM\tDAO\t");
-    AddWords(0, {"XXX", "XLX", "ALX", "ALA"});
-    MakeGrid({"BCD", "...", "###"});
-    TFillOptions options;
-    options.shortestSlot = 3;
-    std::set<std::string> plain;
-    for (uint32_t seed = 1; seed <= 8; ++seed) {
-        options.cicamica = true;
-        const TFillResult result = Strong(0, 1, 0, options, seed);
-        ASSERT_EQ(result.best.size(), 1u);
-        EXPECT_EQ(result.best[0].word, "ALA");
-        options.cicamica = false;
-        plain.insert(Strong(0, 1, 0, options, seed).best.at(0).word);
-    }
-    EXPECT_GT(plain.size(), 1u) << "without cicamica any of the words may come first";
-}
-
 TEST_F(StrongFillTest, UnmetMinimumShareIsReportedNotForced)
 {
     MakeLexicon(1, "Second");
@@ -256,20 +201,6 @@ TEST_F(StrongFillTest, UnmetMinimumShareIsReportedNotForced)
     EXPECT_EQ(result.unmetMinimumShares, 1u << 1);
     gdb_->LexiconWeights[1].minShare = 0;
     EXPECT_EQ(Strong(0, 0, 0, TFillOptions{}).unmetMinimumShares, 0u);
-}
-
-TEST_F(StrongFillTest, ShortSlotsAreLeftAlone)
-{
-    AddWords(0, AllWords(3, "AB"));
-    // Two words of three letters; the two-letter words across rows 1 and 2 are not slots.
-    MakeGrid({"...", "#..", "#.."});
-    TFillOptions options;
-    options.shortestSlot = 3;
-    const TFillResult result = Strong(0, 0, 0, options);
-    ASSERT_EQ(result.outcome, TFillOutcome::Complete);
-    EXPECT_EQ(result.slotCount, 3) << "the first row and the two columns";
-    options.shortestSlot = 2;
-    EXPECT_EQ(Strong(0, 0, 0, options).outcome, TFillOutcome::Impossible) << "no word of two letters";
 }
 
 TEST_F(StrongFillTest, HopelessRegionIsReportedWithoutSearching)
@@ -289,57 +220,6 @@ TEST_F(StrongFillTest, HopelessRegionIsReportedWithoutSearching)
     EXPECT_EQ(result.impossibleSlot.x, 0);
     EXPECT_EQ(result.impossibleSlot.direction, 0);
     EXPECT_TRUE(result.best.empty());
-}
-
-TEST_F(StrongFillTest, SameSeedSameFill)
-{
-    std::vector<std::string> words = AllWords(5, "ABC");
-    AddWords(0, words);
-    Lattice(5);
-    const auto fill = [this](uint32_t seed) {
-        std::vector<std::string> placed;
-        for (const TPlacedWord& w : Strong(0, 0, 0, TFillOptions{}, seed).best)
-            placed.push_back(std::to_string(w.x) + "," + std::to_string(w.y) + w.word);
-        return placed;
-    };
-    const auto first = fill(11);
-    EXPECT_EQ(fill(11), first);
-    std::set<std::vector<std::string>> fills;
-    for (uint32_t seed = 1; seed <= 5; ++seed)
-        fills.insert(fill(seed));
-    EXPECT_GT(fills.size(), 1u) << "the seed does choose among the fills";
-}
-
-// Twelve crossing slots and eleven words that fit anywhere: no fill, but only
-// trying the words in every order shows it, which takes far longer than the
-// test waits.
-TEST_F(StrongFillTest, StopEndsALongRunPromptly)
-{
-    std::vector<std::string> words;
-    for (const std::string& odd : AllWords(5, "BC")) {
-        std::string w = "AAAAAAAAAAA";
-        for (size_t i = 0; i < 5; ++i)
-            w[2 * i + 1] = odd[i];
-        words.push_back(w);
-        if (words.size() == 11)
-            break;
-    }
-    AddWords(0, words);
-    Lattice(11);
-    r_.Cursor = {0, 0};
-    r_.Direction = 0;
-    TAutoFillThread thread(r_, *gdb_);
-    TFillOptions options;
-    options.strategy = TFillStrategy::Strong;
-    thread.Start(options, 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_TRUE(thread.Busy()) << "the run should still be searching";
-    const auto asked = std::chrono::steady_clock::now();
-    thread.RequestStop();
-    thread.WaitUntilIdle();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(200));
-    EXPECT_EQ(thread.Result().outcome, TFillOutcome::Stopped);
-    EXPECT_GT(thread.Result().best.size(), 0u) << "the deepest fill reached is kept";
 }
 
 } // namespace

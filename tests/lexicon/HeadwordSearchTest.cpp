@@ -2,12 +2,16 @@
 
 #include "lexicon/HeadwordSearch.h"
 #include "lexicon/ResultItem.h"
+#include "lexicon/TextCompare.h"
+#include "lexicon/WordIndexFile.h"
 #include "BuildPaths.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace rindo;
 using namespace rindo::test;
@@ -173,20 +177,52 @@ TEST(ResultItem, NumbersInLetterCode)
     EXPECT_FALSE(ParseResultItem("ALMA 00", f));
 }
 
+// Garbage index files of three lengths with the real records planted among
+// them: the real records are still found, and whatever else turns up is a
+// record of the index files that names one of the lexicons.
 TEST_F(HeadwordSearchTest, DamagedIndexFilesAreSearchedSafely)
 {
     std::mt19937 random(5);
+    std::set<std::string> possible, planted;
+    for (int length = 1; length <= 20; ++length)
+        if (std::filesystem::exists(WordFile(length)))
+            for (const TWordRecord& r : DecodeWordFile(WordFile(length), length))
+                possible.insert(ResultItem(r));
     for (int length : {3, 4, 5}) {
-        std::vector<uint8_t> garbage(size_t(length + 11) * 500 + 7);
+        const size_t size = size_t(length) + 11;
+        const std::vector<TWordRecord> real = DecodeWordFile(WordFile(length), length);
+        std::vector<uint8_t> garbage(size * 500 + 7);
         for (uint8_t& b : garbage)
             b = uint8_t(random());
+        for (size_t i = 0; i < real.size(); ++i) {
+            const uint32_t at = 100 + uint32_t(i) * 50;
+            const std::vector<uint8_t> record = EncodeWordRecords({real[i]}, length, at);
+            std::copy(record.begin(), record.end(), garbage.begin() + long(at * size));
+            planted.insert(ResultItem(real[i]));
+        }
         WriteBytes(WordFile(length), garbage);
+        for (const TWordRecord& r : DecodeWordFile(WordFile(length), length))
+            if (r.lexicon <= 1)
+                possible.insert(ResultItem(r));
     }
-    THeadwordQuery q = Pattern("*");
-    q.definition = "a";
-    EXPECT_NO_THROW(Run(q));
-    EXPECT_NO_THROW(Run(Pattern("?????")));
-    EXPECT_NO_THROW(Run(Pattern("[AB]??", true)));
+    auto check = [&](const THeadwordQuery& q, std::vector<std::string> mustFind) {
+        const THeadwordResults results = Run(q);
+        EXPECT_TRUE(std::is_sorted(results.items.begin(), results.items.end(),
+                                   [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }))
+            << q.pattern;
+        for (const std::string& item : results.items)
+            EXPECT_TRUE(possible.count(item)) << q.pattern << ": " << item;
+        for (const std::string& word : mustFind)
+            EXPECT_TRUE(std::any_of(results.items.begin(), results.items.end(),
+                                    [&](const std::string& item) { return planted.count(item) && item.rfind(H(word) + " ", 0) == 0; }))
+                << q.pattern << " misses " << word;
+    };
+    THeadwordQuery withA = Pattern("*");
+    withA.definition = "a";
+    check(withA, {"LÁMA"}); // "állat"
+    check(Pattern("?????"), {"ALMÁK"});
+    check(Pattern("A?MA"), {"ALMA", "ÁLMÁ"});
+    check(Pattern("[AB]??", true), {});
 }
 
 // Fuzzing found an anagram of 257 letters that read past the per-length

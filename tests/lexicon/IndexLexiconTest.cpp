@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 using namespace rindo;
 using namespace rindo::test;
 
@@ -16,6 +18,14 @@ std::vector<std::string> LiveWords(const std::filesystem::path& path, int length
         if (!(r.flags & 0x80))
             words.push_back(r.word);
     return words;
+}
+
+// The most memory the process has held at once.
+long PeakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -91,6 +101,7 @@ TEST_F(LexiconTest, HostileLexiconFilesNeitherCrashNorAllocateWildly)
     MakeLexicon(0, "Alap");
     ASSERT_TRUE(gdb_->AddEntry(0, 10, "alma", "gyümölcs"));
     const std::vector<uint8_t> good = FileBytes(LexiconFile(0));
+    const long peakBefore = PeakMemoryKb();
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         std::vector<uint8_t> bad = good;
@@ -102,13 +113,36 @@ TEST_F(LexiconTest, HostileLexiconFilesNeitherCrashNorAllocateWildly)
         WriteBytes(LexiconFile(0), bad);
         gdb_->DeleteIndexFiles();
         gdb_->RefreshLexiconList();
-        gdb_->ReadLexiconEntry(0, 240);
+        EXPECT_LE(gdb_->ReadLexiconEntry(0, 240).size(), bad.size()) << "round " << round;
         TRecordingProgress progress;
         progress.answer = round % 2 == 0;
         gdb_->IndexLexicon(0, progress);
         gdb_->AddEntry(0, 10, "szilva", "");
         gdb_->DeleteEntry(0, 240, 0);
+        // Whatever was indexed points into the file, and the file grew by one entry at most.
+        const uint64_t size = std::filesystem::exists(LexiconFile(0)) ? std::filesystem::file_size(LexiconFile(0)) : 0;
+        EXPECT_LE(size, bad.size() + 64) << "round " << round;
+        for (int length = 1; length <= MaxWordLength; ++length) {
+            if (!std::filesystem::exists(WordFile(length)))
+                continue;
+            for (const TWordRecord& r : DecodeWordFile(WordFile(length), length)) {
+                if (r.lexicon == 0) {
+                    EXPECT_LT(r.offset, size) << "round " << round << ", " << r.word;
+                }
+            }
+        }
     }
+    // Reading a length field as it stands would have asked for up to 2 GB at once.
+    EXPECT_LT(PeakMemoryKb() - peakBefore, 256 * 1024) << "kilobytes of peak memory added by the damaged files";
+
+    // The intact file afterwards is indexed as if nothing had happened.
+    WriteBytes(LexiconFile(0), good);
+    gdb_->DeleteIndexFiles();
+    gdb_->RefreshLexiconList();
+    TRecordingProgress progress;
+    EXPECT_EQ(gdb_->IndexLexicon(0, progress), TIndexOutcome::Done);
+    EXPECT_THAT(LiveWords(WordFile(4), 4), ::testing::ElementsAre("ALMA"));
+
     // A headword index of garbage: deletion fails without touching other files.
     WriteBytes(RunFile(), std::vector<uint8_t>(64, 0xA5));
     EXPECT_FALSE(gdb_->DeleteEntry(0, 240, 1));

@@ -70,7 +70,12 @@ TEST_F(PictureExportTest, BitmapFormatsDecodeToTheRenderedPicture)
             EXPECT_NEAR(GreenOf(got), GreenOf(p.colour), c.tolerance) << c.name << " " << p.x << "," << p.y;
             EXPECT_NEAR(BlueOf(got), BlueOf(p.colour), c.tolerance) << c.name << " " << p.x << "," << p.y;
         }
-        EXPECT_EQ(decoded->At(8, 8 + S / 2), c.tolerance ? decoded->At(8, 8 + S / 2) : clBlack) << c.name;
+        // The grid's left line: black where the format is exact, dark where it smooths.
+        const TColor line = decoded->At(Border, Border + S / 2);
+        if (c.tolerance == 0)
+            EXPECT_EQ(line, clBlack) << c.name;
+        else
+            EXPECT_TRUE(test::IsDark(line)) << c.name;
     }
     const std::string header = test::RunCommand("head -c 30 '" + folder.File("p4.bmp") + "' | od -An -tu1 -j28 -N1");
     EXPECT_EQ(std::stoi(header), 4);

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "editor/grid/GridView.h"
+#include "editor/grid/ViewSize.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
@@ -52,18 +53,12 @@ QSize MainWindow::screenSize() const
 void MainWindow::fitToPuzzle()
 {
     const QSize screen = screenSize();
-    viewWidth = screen.width() - 160;
-    viewHeight = screen.height() - screen.height() / 10;
     const int c = st_.renderer.CellSize;
-
-    if (viewWidth % c != 0) {
-        int n = viewWidth / c;
-        while (n * c < 104)
-            ++n;
-        viewWidth = n * c;
-    }
-    if (rindo_.Width * c < viewWidth) {
-        viewWidth = rindo_.Width * c;
+    const TViewSize view = ViewSizeFor(screen.width(), screen.height(), c, rindo_.Width, rindo_.Height);
+    viewWidth = view.width;
+    viewHeight = view.height;
+    // The puzzle scrolls only where the view shows part of it; the anchor stays in view.
+    if (rindo_.Width * c <= viewWidth) {
         rindo_.ScrollX = 0;
     } else {
         while (viewWidth / c + rindo_.ScrollX > rindo_.Width)
@@ -71,11 +66,7 @@ void MainWindow::fitToPuzzle()
         while (viewWidth / c + rindo_.ScrollX <= rindo_.Anchor.x)
             ++rindo_.ScrollX;
     }
-
-    if (viewHeight % c != 0)
-        viewHeight = std::max(1, viewHeight / c) * c;
-    if (rindo_.Height * c < viewHeight) {
-        viewHeight = rindo_.Height * c;
+    if (rindo_.Height * c <= viewHeight) {
         rindo_.ScrollY = 0;
     } else {
         while (viewHeight / c + rindo_.ScrollY > rindo_.Height)

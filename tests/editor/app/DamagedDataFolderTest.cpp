@@ -158,12 +158,11 @@ TEST_P(DamagedFolderTest, TheEditorStartsOnItsDefaultsAndWritesNothing)
     for (const std::string& name : GetParam().folders)
         fs::create_directories(data / name);
     const auto before = Snapshot(data);
-    const QByteArray old = qgetenv("RINDO_DATA");
-    qputenv("RINDO_DATA", QByteArray::fromStdString(data.string() + "/"));
+    // The fixture's editor stands on a sound folder: this one is built on the damaged one.
+    RestartEditor(data.string());
 
     StartWith({});
 
-    qputenv("RINDO_DATA", old);
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(rindo().Width, 10);
     EXPECT_EQ(rindo().Height, 10);

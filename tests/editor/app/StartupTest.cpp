@@ -89,9 +89,7 @@ TEST_F(StartupTest, ASaveAndRestoreCycleBringsEveryWindowBackToItsPlace)
     WriteWindowPositions(*store, editor->placedWindows());
 
     for (int run = 0; run < 3; ++run) {
-        editor->mainWindow->hide();
-        editor = std::make_unique<Editor>(dialogs);
-        editor->applyCaptions(Hungarian().Captions);
+        RestartEditor();
         StartWith({});
         EXPECT_EQ(main().pos(), placed[0]) << "run " << run;
         EXPECT_EQ(palette().pos(), placed[1]) << "run " << run;
@@ -119,9 +117,7 @@ TEST_F(StartupTest, ARestoredWindowLiesWholeOnTheScreen)
     for (const Case& c : cases) {
         store->setValue("Settings/FToolLeft", c.saved.x());
         store->setValue("Settings/FToolTop", c.saved.y());
-        editor->mainWindow->hide();
-        editor = std::make_unique<Editor>(dialogs);
-        editor->applyCaptions(Hungarian().Captions);
+        RestartEditor();
         StartWith({});
         EXPECT_EQ(palette().pos(), c.restored) << c.saved.x() << "," << c.saved.y();
     }

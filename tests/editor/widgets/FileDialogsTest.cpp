@@ -144,9 +144,7 @@ TEST_F(FileDialogsTest, EachFilterShowsTheLanguagesDescriptionWithEveryPatternOn
                         EXPECT_LE(text.count(QLatin1String(pattern), Qt::CaseInsensitive), 1) << qPrintable(text);
             });
         }
-        editor->mainWindow->hide();
-        editor = std::make_unique<Editor>(dialogs);
-        editor->applyCaptions(language->Captions);
+        RestartEditor({}, *language);
     }
     ApplyLanguage(Hungarian());
 }
