@@ -61,7 +61,12 @@ TEST(LngCommand, FaultsAreReportedWithTheirLine)
     bad.close();
     const QString out = dir.filePath("out.lng");
     const Refusal cases[] = {
-        {{"lng", "compile", bad.fileName(), out}, 1, "bad.txt: line 3: msg 1 was already given on line 2", out},
+        // A fault in a source file is reported the way compilers do: file, line, fault.
+        {{"lng", "compile", bad.fileName(), out},
+         1,
+         "bad.txt: line 3: msg 1 was already given on line 2",
+         out,
+         bad.fileName().toUtf8()},
         {{"lng", "dump", bad.fileName()}, 1, "bad.txt"},
     };
     for (const Refusal& c : cases)

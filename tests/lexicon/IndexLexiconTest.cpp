@@ -1,10 +1,13 @@
 #include "LexiconFixture.h"
 
+#include "lexicon/LexiconFormat.h"
 #include "lexicon/LexiconOperations.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+
+#include <algorithm>
 
 using namespace rindo;
 using namespace rindo::test;
@@ -119,9 +122,11 @@ TEST_F(LexiconTest, HostileLexiconFilesNeitherCrashNorAllocateWildly)
         gdb_->IndexLexicon(0, progress);
         gdb_->AddEntry(0, 10, "szilva", "");
         gdb_->DeleteEntry(0, 240, 0);
-        // Whatever was indexed points into the file, and the file grew by one entry at most.
+        // Whatever was indexed points into the file, and the file grew by one
+        // entry at most (a repair completes a header cut short, with its end mark).
         const uint64_t size = std::filesystem::exists(LexiconFile(0)) ? std::filesystem::file_size(LexiconFile(0)) : 0;
-        EXPECT_LE(size, bad.size() + 64) << "round " << round;
+        const uint64_t repaired = std::max<uint64_t>(bad.size(), uint64_t(FirstEntryOffset + EndMarkerSize));
+        EXPECT_LE(size, repaired + 64) << "round " << round;
         for (int length = 1; length <= MaxWordLength; ++length) {
             if (!std::filesystem::exists(WordFile(length)))
                 continue;
