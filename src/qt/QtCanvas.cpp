@@ -1,10 +1,9 @@
 #include "qt/QtCanvas.h"
 
-#include "qt/QtFonts.h"
 #include "render/Picture.h"
 
-#include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
@@ -35,7 +34,7 @@ int RayAngle(double cx, double cy, TPixelPoint p)
 
 QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-TQtCanvas::TQtCanvas(QPainter& painter) : painter_(painter)
+TQtCanvas::TQtCanvas(QPainter& painter) : painter_(painter), text_(painter.device())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -141,26 +140,25 @@ void TQtCanvas::Arc(const TRect& box, TPixelPoint start, TPixelPoint end)
         painter_.drawArc(rect, from, span);
 }
 
-const QFont& TQtCanvas::CurrentFont()
+QPoint TQtCanvas::Origin(int x, int y, const TQtTextCache::TFace& face, const TQtTextCache::TLine& line) const
 {
-    if (!fontCached_ || !(cachedFor_ == Font)) {
-        cachedFor_ = Font;
-        cachedFont_ = MakeQFont(Font);
-        fontCached_ = true;
-    }
-    return cachedFont_;
+    const int width = line.Width;
+    const int dx = HorzAlign == THorzAlign::Left ? 0 : HorzAlign == THorzAlign::Center ? -width / 2 : -width;
+    const int dy = VertAlign == TVertAlign::Baseline ? 0 : -face.Metrics.descent();
+    return {x + dx, y + dy};
+}
+
+bool TQtCanvas::DrawsKeptText() const
+{
+    return painter_.paintEngine()->type() == QPaintEngine::Raster && Font.Escapement == 0;
 }
 
 void TQtCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (text.empty())
         return;
-    const QFont& font = CurrentFont();
-    const QFontMetrics metrics(font, painter_.device());
-    const QString s = ToQString(text);
-    const int width = metrics.horizontalAdvance(s);
-    const int dx = HorzAlign == THorzAlign::Left ? 0 : HorzAlign == THorzAlign::Center ? -width / 2 : -width;
-    const int dy = VertAlign == TVertAlign::Baseline ? 0 : -metrics.descent();
+    TQtTextCache::TFace& face = text_.Face(Font);
+    TQtTextCache::TLine& line = text_.Line(face, text);
     const bool turned = Font.Escapement != 0;
     if (turned) {
         painter_.save();
@@ -169,33 +167,49 @@ void TQtCanvas::TextOut(int x, int y, const std::string& text)
         x = 0;
         y = 0;
     }
-    const QPoint origin(x + dx, y + dy);
+    const QPoint origin = Origin(x, y, face, line);
     if (!Brush.Clear)
-        Fill(QRect(origin.x(), origin.y() - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-             Brush.Color);
-    DrawText(origin, font, s);
+        Fill(QRect(origin.x(), origin.y() - face.Cell.Ascent, line.Width, face.Cell.Height), Brush.Color);
+    DrawText(origin, face, line);
     if (turned)
         painter_.restore();
 }
 
-void TQtCanvas::DrawText(const QPoint& origin, const QFont& font, const QString& text)
+void TQtCanvas::DrawText(const QPoint& origin, const TQtTextCache::TFace& face, TQtTextCache::TLine& line)
 {
-    painter_.setFont(font);
     painter_.setPen(ToQColor(Font.Color));
-    painter_.drawText(origin, text);
+    // Glyphs laid out once are drawn again as they are; vector targets keep
+    // the text as text.
+    if (DrawsKeptText()) {
+        for (const QGlyphRun& run : text_.Glyphs(face, line))
+            painter_.drawGlyphRun(origin, run);
+        return;
+    }
+    painter_.setFont(face.Font);
+    painter_.drawText(origin, line.Text);
+}
+
+// The rimmed line is drawn once into a picture, kept, and laid on the target
+// in one step instead of nine.
+void TQtCanvas::TextOutWithRim(int x, int y, const std::string& text, TColor rim, int width)
+{
+    if (text.empty() || !DrawsKeptText() || !Brush.Clear || xor_) {
+        TCanvas::TextOutWithRim(x, y, text, rim, width);
+        return;
+    }
+    TQtTextCache::TFace& face = text_.Face(Font);
+    TQtTextCache::TLine& line = text_.Line(face, text);
+    const TQtTextCache::TStamp& stamp = text_.Rimmed(face, line, Font.Color, rim, width);
+    painter_.drawImage(Origin(x, y, face, line) + stamp.Offset, stamp.Image);
 }
 
 TSize TQtCanvas::TextExtent(const std::string& text)
 {
-    const QFontMetrics metrics(CurrentFont(), painter_.device());
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.ascent() + metrics.descent()};
+    TQtTextCache::TFace& face = text_.Face(Font);
+    return {text_.Line(face, text).Width, face.Cell.Height};
 }
 
-TTextMetrics TQtCanvas::TextMetrics()
-{
-    const QFontMetrics metrics(CurrentFont(), painter_.device());
-    return {metrics.ascent() + metrics.descent(), metrics.ascent(), std::max(0, metrics.leading())};
-}
+TTextMetrics TQtCanvas::TextMetrics() { return text_.Face(Font).Cell; }
 
 void TQtCanvas::IntersectClip(const TRect& r)
 {

@@ -3,10 +3,10 @@
 // and fills cover exactly the pixels the drawing code intends; text is smoothed.
 #pragma once
 
+#include "qt/QtTextCache.h"
 #include "render/Canvas.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -33,24 +33,26 @@ public:
     void IntersectClip(const TRect& r) override;
     void RemoveClip() override;
     void StretchDraw(const TRect& target, const TPicture& picture) override;
+    void TextOutWithRim(int x, int y, const std::string& text, TColor rim, int width) override;
 
 protected:
     void UseMode();
     QPen LinePen() const;
     // Every filled rectangle of the canvas goes through here.
     virtual void Fill(const QRect& rect, TColor colour);
-    // Text in the font colour with its baseline starting at origin.
-    virtual void DrawText(const QPoint& origin, const QFont& font, const QString& text);
-    const QFont& CurrentFont();
+    // Where a line's baseline starts for the reference point (x, y) and the alignment.
+    QPoint Origin(int x, int y, const TQtTextCache::TFace& face, const TQtTextCache::TLine& line) const;
+    // Whether text can be drawn as kept glyphs and pictures: on raster targets, level.
+    bool DrawsKeptText() const;
+    // A line in the font colour with its baseline starting at origin.
+    virtual void DrawText(const QPoint& origin, const TQtTextCache::TFace& face, TQtTextCache::TLine& line);
 
     QPainter& painter_;
     QPoint position_;
+    TQtTextCache text_;
 
 private:
     bool xor_ = false;
-    TFont cachedFor_;
-    QFont cachedFont_;
-    bool fontCached_ = false;
 };
 
 } // namespace rindo

@@ -3,7 +3,6 @@
 #include "base/Cp1250.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 
@@ -76,15 +75,11 @@ QFont MakeQFont(const TFont& font)
     return q;
 }
 
-TTextMetrics TQtTextMeasurer::Metrics(const TFont& font) const
-{
-    const QFontMetrics m(MakeQFont(font));
-    return {m.ascent() + m.descent(), m.ascent(), std::max(0, m.leading())};
-}
+TTextMetrics TQtTextMeasurer::Metrics(const TFont& font) const { return text_.Face(font).Cell; }
 
 int TQtTextMeasurer::TextWidth(const TFont& font, const std::string& text) const
 {
-    return QFontMetrics(MakeQFont(font)).horizontalAdvance(ToQString(text));
+    return text_.Line(text_.Face(font), text).Width;
 }
 
 } // namespace rindo

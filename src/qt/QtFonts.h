@@ -3,6 +3,7 @@
 // installed ones, and a font's height is its character cell, as on the canvas.
 #pragma once
 
+#include "qt/QtTextCache.h"
 #include "render/Canvas.h"
 #include "render/TextMeasurer.h"
 
@@ -19,10 +20,14 @@ QFont MakeQFont(const TFont& font);
 
 QString ToQString(const std::string& cp1250);
 
+// Measures for the screen, keeping every font and width it worked out.
 class TQtTextMeasurer : public TTextMeasurer {
 public:
     TTextMetrics Metrics(const TFont& font) const override;
     int TextWidth(const TFont& font, const std::string& text) const override;
+
+private:
+    mutable TQtTextCache text_;
 };
 
 } // namespace rindo

@@ -113,12 +113,12 @@ void TSvgCanvas::TextOut(int x, int y, const std::string& text)
     clip_ = clip;
 }
 
-void TSvgCanvas::DrawText(const QPoint& origin, const QFont& font, const QString& text)
+void TSvgCanvas::DrawText(const QPoint& origin, const TQtTextCache::TFace& face, TQtTextCache::TLine& line)
 {
     QPainterPath path;
-    path.addText(origin, font, text);
+    path.addText(origin, face.Font, line.Text);
     if (Inside(path)) {
-        TQtCanvas::DrawText(origin, font, text);
+        TQtCanvas::DrawText(origin, face, line);
         return;
     }
     QPainterPath area;

@@ -27,7 +27,7 @@ public:
 
 protected:
     void Fill(const QRect& rect, TColor colour) override;
-    void DrawText(const QPoint& origin, const QFont& font, const QString& text) override;
+    void DrawText(const QPoint& origin, const TQtTextCache::TFace& face, TQtTextCache::TLine& line) override;
 
 private:
     // Whether a figure with this outline, drawn with the pen, stays inside the clip.

@@ -3,8 +3,12 @@
 // state. Raster, metafile, vector and printer targets each implement it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace rindo {
@@ -76,6 +80,9 @@ struct TTextMetrics {
     int ExternalLeading = 0;
 };
 
+// The eight places around a text where its rim is drawn, width pixels away.
+std::array<TPixelPoint, 8> RimOffsets(int width);
+
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
@@ -104,6 +111,19 @@ public:
     virtual void IntersectClip(const TRect& r) = 0;
     virtual void RemoveClip() = 0;
     virtual void StretchDraw(const TRect& target, const TPicture& picture) = 0;
+    // TextOut with a rim of another colour around the strokes: the text in the
+    // rim colour at each of RimOffsets(width) first, then in the font colour.
+    virtual void TextOutWithRim(int x, int y, const std::string& text, TColor rim, int width);
+
+    // The height, at most Font.Height, at which text in the current face is at
+    // most room pixels wide. Worked out once per face, text and room and kept
+    // for the canvas's life: the same words are fitted square after square.
+    int FittedHeight(const std::string& text, int room);
+
+private:
+    // Face name, height, bold, text, room.
+    using TFitKey = std::tuple<std::string, int, bool, std::string, int>;
+    std::map<TFitKey, int, std::less<>> fittedHeights_;
 };
 
 } // namespace rindo

@@ -4,21 +4,26 @@
 
 namespace rindo {
 
+namespace {
+
+template <class Draw> void AtFittedHeight(TCanvas& canvas, const std::string& text, int room, Draw draw)
+{
+    const int full = canvas.Font.Height;
+    canvas.Font.Height = canvas.FittedHeight(text, room);
+    draw();
+    canvas.Font.Height = full;
+}
+
+} // namespace
+
 void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int room)
 {
-    const int width = canvas.TextExtent(text).Width;
-    if (width <= room || room <= 0) {
-        canvas.TextOut(x, y, text);
-        return;
-    }
-    const TFont font = canvas.Font;
-    // Widths grow about in step with the height; hinting may need a step more.
-    int height = std::max(1, font.Height * room / width);
-    canvas.Font.Height = height;
-    while (height > 1 && canvas.TextExtent(text).Width > room)
-        canvas.Font.Height = --height;
-    canvas.TextOut(x, y, text);
-    canvas.Font = font;
+    AtFittedHeight(canvas, text, room, [&] { canvas.TextOut(x, y, text); });
+}
+
+void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int room, TColor rim, int rimWidth)
+{
+    AtFittedHeight(canvas, text, room, [&] { canvas.TextOutWithRim(x, y, text, rim, rimWidth); });
 }
 
 int TextRoom(int size) { return size - 2 * std::max(1, size / 20); }

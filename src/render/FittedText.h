@@ -11,6 +11,8 @@ namespace rindo {
 
 // TextOut at (x, y) with the canvas's alignment, at most room pixels wide.
 void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int room);
+// The same with a rim around the strokes (TCanvas::TextOutWithRim).
+void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int room, TColor rim, int rimWidth);
 // The room a text has in a square of side size: the square less a margin of a
 // twentieth of its side (at least one pixel) on each side.
 int TextRoom(int size);

@@ -6,7 +6,6 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace rindo {
 
@@ -83,17 +82,12 @@ void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int 
         text += square.Letter2;
     else if (square.Letter == ' ')
         return;
-    const TColor colour = View(Rindo.LetterColor, clBlack);
-    SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), colour);
+    SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), View(Rindo.LetterColor, clBlack));
     const int x = left + S / 2, y = top + LetterBaseline();
-    if (rim) {
-        canvas.Font.Color = *rim;
-        const int r = std::max(1, S / 48);
-        for (auto [dx, dy] : {std::pair{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-r, -r}, {r, -r}, {-r, r}, {r, r}})
-            TextOutWithin(canvas, x + dx, y + dy, text, TextRoom(S));
-        canvas.Font.Color = colour;
-    }
-    TextOutWithin(canvas, x, y, text, TextRoom(S));
+    if (rim)
+        TextOutWithin(canvas, x, y, text, TextRoom(S), *rim, std::max(1, S / 48));
+    else
+        TextOutWithin(canvas, x, y, text, TextRoom(S));
 }
 
 int TRenderer::LetterBaseline() const
