@@ -1,6 +1,5 @@
 // ipuz and .puz export and import of a full 50 x 50 puzzle with about a
-// thousand numbered words, each with a definition; the target is under
-// 50 ms each way.
+// thousand numbered words, each with a definition.
 #include "files/IpuzFile.h"
 #include "files/PuzFile.h"
 #include "model/Rindo.h"

@@ -1,7 +1,7 @@
 // How soon the fill window gets control back when the user stops a run: from
 // the stop request to the worker idle and the deepest fill written into the
 // puzzle, for a run of either strategy busy filling an open 7 × 7 grid from
-// the English WordNet lexicon. Target: below 100 ms.
+// the English WordNet lexicon.
 #include "EnglishLexicon.h"
 #include "fill/AutoFillThread.h"
 #include "fill/FillResult.h"

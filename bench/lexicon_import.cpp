@@ -1,8 +1,8 @@
 // Importing the Hungarian thesaurus word list (about 21,000 entries, made from the
 // mythes-hu package by tools/thesaurus-to-import.py, as tools/build-lexicon.sh
 // does) into an empty lexicon: entry records, headword index and word index
-// files. Target: below 0.5 s in a Release build. The list is made once into
-// $TMPDIR/rindo-bench and kept for later runs.
+// files. The list is made once into $TMPDIR/rindo-bench and kept for later
+// runs.
 #include "base/Cp1250.h"
 #include "base/LetterTables.h"
 #include "lexicon/GDB.h"

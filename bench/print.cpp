@@ -1,7 +1,6 @@
 // Printing a page that holds the whole 50 x 50 puzzle and its two definition
-// lists: the print window's preview redraw (target: under 50 ms) and
-// rindo-cli print writing the PDF (target: under 1 s, the program's start
-// included).
+// lists: the print window's preview redraw and rindo-cli print writing the PDF
+// (the program's start included).
 #include "QtBenchmarkMain.h"
 #include "editor/print/PrintWindow.h"
 #include "editor/state/EditorState.h"
@@ -81,7 +80,6 @@ void PrintPreviewRedraw(benchmark::State& state)
     window.show();
     for (auto _ : state)
         window.redrawPage();
-    state.counters["target_ms"] = 50;
 }
 BENCHMARK(PrintPreviewRedraw)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +98,6 @@ void CliPrintToPdf(benchmark::State& state)
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("rindo-cli print failed");
-    state.counters["target_ms"] = 1000;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

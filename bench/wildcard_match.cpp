@@ -1,6 +1,6 @@
 // The headword search's wildcard matcher on inputs that would make a search
 // trying every way of taking letters out run for ages: long anagrams with
-// many stars and a 100,000-star pattern. Target: each well below a second.
+// many stars and a 100,000-star pattern.
 #include "lexicon/WildcardMatch.h"
 
 #include <benchmark/benchmark.h>

@@ -60,13 +60,13 @@ void Search(benchmark::State& state, const std::string& pattern)
     state.counters["index words"] = double(gdb->IndexCount[pattern.size()]);
 }
 
-// Five letters, two of them fixed. Target: below 20 ms.
+// Five letters, two of them fixed.
 void FiveLettersTwoFixed(benchmark::State& state)
 {
     Search(state, "S?A?E");
 }
 
-// Seven letters, none fixed: every seven-letter word. Target: below 150 ms.
+// Seven letters, none fixed: every seven-letter word.
 void SevenLettersAll(benchmark::State& state)
 {
     Search(state, "???????");

@@ -32,7 +32,8 @@ TQtTextCache::TLine& TQtTextCache::Line(TFace& face, const std::string& text)
     auto line = face.Lines.find(text);
     if (line == face.Lines.end()) {
         const QString unicode = ToQString(text);
-        line = face.Lines.emplace(text, TLine{unicode, face.Metrics.horizontalAdvance(unicode), std::nullopt}).first;
+        const int width = face.Metrics.horizontalAdvance(unicode);
+        line = face.Lines.emplace(text, TLine{unicode, width, std::nullopt, {}}).first;
     }
     return line->second;
 }
