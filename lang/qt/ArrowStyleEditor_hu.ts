@@ -23,5 +23,13 @@
         <source>Draws nothing</source>
         <translation>Nem rajzol semmit</translation>
     </message>
+    <message>
+        <source>The arrow style of this puzzle (%1): Save changes this puzzle only; Save as keeps it as a style file.</source>
+        <translation>A rejtvény saját nyílstílusa (%1): a Mentés csak ezt a rejtvényt változtatja meg; a Mentés másként stílusfájlként is megőrzi.</translation>
+    </message>
+    <message>
+        <source>Style file: %1</source>
+        <translation>Stílusfájl: %1</translation>
+    </message>
 </context>
 </TS>

@@ -74,6 +74,15 @@ const TLanguage& Hungarian()
 
 std::string Cp(const char* utf8) { return Utf8ToCp1250(utf8); }
 
+void ChooseFromList(QComboBox& box, const QString& text)
+{
+    const int target = box.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    ASSERT_GE(target, 0) << text.toStdString() << " is not in the list";
+    for (int step = 0; step <= box.count() && box.currentIndex() != target; ++step)
+        QTest::keyClick(&box, box.currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box.currentIndex(), target) << text.toStdString();
+}
+
 TAnswer TScriptedDialogs::Question(QWidget*, const std::string& text, const std::string&, bool withCancel)
 {
     Questions.push_back(text);

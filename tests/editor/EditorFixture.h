@@ -12,6 +12,7 @@
 #include "editor/widgets/Dialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QSettings>
@@ -102,6 +103,10 @@ protected:
     QTemporaryDir temp;
     bool started = false;
 };
+
+// Picks the item with this text as the user does, with the arrow keys, so
+// that the box reports it as chosen (typing a text is not choosing).
+void ChooseFromList(QComboBox& box, const QString& text);
 
 // Code page 1250 text from UTF-8 source text.
 std::string Cp(const char* utf8);

@@ -6,6 +6,7 @@
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
 #include "files/ArrowStyleFiles.h"
+#include "lexicon/GDB.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 #include "render/Renderer.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +80,9 @@ ArrowStyleEditor::ArrowStyleEditor(EditorState& state) : QDialog(nullptr), st_(s
     saveAsItem->setObjectName("MISaveAs");
     exitItem->setObjectName("MIExit");
 
+    fileLabel = new QLabel(this);
+    fileLabel->setObjectName("fileLabel");
+    fileLabel->setWordWrap(true);
     text = new QPlainTextEdit(this);
     text->setObjectName("MFile");
     QFont courier(QStringLiteral("Courier New"));
@@ -96,6 +102,7 @@ ArrowStyleEditor::ArrowStyleEditor(EditorState& state) : QDialog(nullptr), st_(s
         sections->addWidget(box);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
+    layout->addWidget(fileLabel);
     layout->addWidget(text, 1);
     layout->addLayout(sections);
     layout->addWidget(image);
@@ -122,9 +129,26 @@ void ArrowStyleEditor::editFile(const std::string& path)
     exec();
 }
 
+std::string ArrowStyleEditor::styleFolder() const { return st_.lexicons->StyleFolder(); }
+
+// The settings dialog hands the puzzle's own style over as a copy it deletes
+// on closing: the user is told that saving it changes this puzzle only.
+void ArrowStyleEditor::showFileName()
+{
+    const QString path = QFile::decodeName(fileName);
+    const std::string item = QFileInfo(path).completeBaseName().section('.', 0, 0).toStdString();
+    if (StyleNameOfItem(item) != item)
+        fileLabel->setText(Tr("The arrow style of this puzzle (%1): Save changes this puzzle only; "
+                              "Save as keeps it as a style file.")
+                               .arg(FromCp1250(StyleNameOfItem(item))));
+    else
+        fileLabel->setText(Tr("Style file: %1").arg(QDir::toNativeSeparators(path)));
+}
+
 bool ArrowStyleEditor::openFile(const std::string& path)
 {
     fileName = path;
+    showFileName();
     const auto style = ReadArrowStyle(path);
     text->setPlainText(FromCp1250(style.value_or(std::string())));
     preview();
@@ -179,7 +203,7 @@ void ArrowStyleEditor::preview()
 
 void ArrowStyleEditor::loadFile()
 {
-    const auto name = st_.dialogs.OpenFileName(this, {StyleFilter, "KST"});
+    const auto name = st_.dialogs.OpenFileName(this, {StyleFilter, "KST", {}, styleFolder()});
     if (!name)
         return;
     if (QFileInfo(QString::fromStdString(*name)).suffix().compare(QStringLiteral("KST"), Qt::CaseInsensitive) != 0) {
@@ -204,8 +228,9 @@ bool ArrowStyleEditor::saveFile()
 
 void ArrowStyleEditor::saveFileAs()
 {
-    if (const auto name = st_.dialogs.SaveFileName(this, {StyleFilter, "KST"})) {
+    if (const auto name = st_.dialogs.SaveFileName(this, {StyleFilter, "KST", {}, styleFolder()})) {
         fileName = *name;
+        showFileName();
         saveFile();
     }
 }

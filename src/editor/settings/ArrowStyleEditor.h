@@ -38,6 +38,8 @@ public:
     void saveFileAs();
 
     std::string fileName;
+    // Which file the text comes from and where saving puts it.
+    QLabel* fileLabel;
     QMenuBar* menuBar;
     QMenu* fileMenu;
     QAction *loadItem, *saveItem, *saveAsItem, *exitItem;
@@ -48,6 +50,9 @@ public:
     std::array<TArrowRun, 4> runs;
 
 private:
+    void showFileName();
+    std::string styleFolder() const;
+
     EditorState& st_;
 };
 

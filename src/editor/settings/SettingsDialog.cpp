@@ -1,9 +1,9 @@
 #include "editor/settings/SettingsDialog.h"
 
-#include "base/Folders.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/NamedWidget.h"
 #include "editor/widgets/TextRows.h"
+#include "lexicon/GDB.h"
 #include "model/Rindo.h"
 #include "qt/QtText.h"
 
@@ -52,7 +52,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int minimum, int maximum, int 
 } // namespace
 
 SettingsDialog::SettingsDialog(EditorState& state)
-    : QDialog(nullptr), styleFolder(FoldersFor(DefaultDataFolder()).Style), st_(state), rindo_(state.rindo)
+    : QDialog(nullptr), styleFolder(state.lexicons->StyleFolder()), st_(state), rindo_(state.rindo)
 {
     setObjectName("FExtra");
     pages = new QTabWidget(this);
@@ -236,7 +236,10 @@ QWidget* SettingsDialog::createAppearancePage()
     layout->addWidget(styleLabel, 7, 0);
     layout->addLayout(style, 7, 1, 1, 3);
     layout->setRowStretch(8, 1);
-    connect(styleCombo, &QComboBox::currentTextChanged, this, &SettingsDialog::chooseStyle);
+    // Typing a name only says whether it is new; a style is taken when chosen
+    // from the list, so "Alap2" typed never passes through the style "Alap".
+    connect(styleCombo, &QComboBox::currentTextChanged, this, &SettingsDialog::showStyleButtons);
+    connect(styleCombo, &QComboBox::activated, this, &SettingsDialog::chooseStyle);
     connect(styleEditButton, &QPushButton::clicked, this, &SettingsDialog::editOrSaveStyle);
     connect(styleDeleteButton, &QPushButton::clicked, this, &SettingsDialog::deleteStyle);
     return page;

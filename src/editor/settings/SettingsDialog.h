@@ -46,7 +46,8 @@ public:
     void storeSizes();               // a spin edit changed
     void chooseColour(int index);    // 0..7 in the order of colourPanels
     void storeSolutionView();
-    void chooseStyle();              // the style box's text
+    void chooseStyle();              // the style chosen in the style box
+    bool showStyleButtons();         // false when the box's text names no style
     void editOrSaveStyle();          // BNyilEdit
     void deleteStyle();              // BNyilDel
     void listStyles(const std::string& selected);

@@ -36,19 +36,25 @@ void SettingsDialog::listStyles(const std::string& selected)
     chooseStyle();
 }
 
-void SettingsDialog::chooseStyle()
+bool SettingsDialog::showStyleButtons()
 {
     const QString text = styleCombo->currentText();
-    const int item = styleCombo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (item < 0) {
+    if (styleCombo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) {
         styleEditButton->setText(FromCp1250(LanguageText(Text::SaveAsNewStyle)));
         styleDeleteButton->setEnabled(false);
-        return;
+        return false;
     }
     styleEditButton->setText(FromCp1250(LanguageText(Text::EditStyle)));
     styleDeleteButton->setText(FromCp1250(LanguageText(Text::DeleteStyle)));
     styleDeleteButton->setEnabled(true);
-    const std::string name = ToCp1250(text);
+    return true;
+}
+
+void SettingsDialog::chooseStyle()
+{
+    if (!showStyleButtons())
+        return;
+    const std::string name = ToCp1250(styleCombo->currentText());
     const auto style = loading_ ? std::nullopt : ReadArrowStyle(ArrowStylePath(styleFolder, name));
     if (style) {
         TEdit edit(rindo_);

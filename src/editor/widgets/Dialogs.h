@@ -22,6 +22,7 @@ struct TFileDialogRequest {
     std::string Filter;
     std::string DefaultExtension;
     std::string ProposedName{}; // code page 1250; most dialogs start without one
+    std::string Folder{};       // a file-system path to start in; empty: the last folder used
 };
 
 class Dialogs {

@@ -67,7 +67,9 @@ std::vector<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDi
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtNameFilters(request.Filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
-    if (const QString folder = store_.value(LastFolderValue).toString(); QFileInfo(folder).isDir())
+    const bool ownFolder = !request.Folder.empty();
+    const QString folder = ownFolder ? QFile::decodeName(request.Folder) : store_.value(LastFolderValue).toString();
+    if (QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
     if (!request.ProposedName.empty())
         dialog.selectFile(FromCp1250(request.ProposedName));
@@ -76,7 +78,8 @@ std::vector<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDi
         return names;
     for (const QString& name : dialog.selectedFiles())
         names.push_back(QFile::encodeName(name).toStdString());
-    if (!names.empty())
+    // A dialog with a folder of its own (the styles) leaves the puzzles' last folder.
+    if (!names.empty() && !ownFolder)
         store_.setValue(LastFolderValue, QFileInfo(dialog.selectedFiles().first()).absolutePath());
     return names;
 }

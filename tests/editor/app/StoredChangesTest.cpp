@@ -246,7 +246,7 @@ const Action SettingsActions[] = {
          t.CopyFromSource("/styles/Vastag.KST", t.StyleFolder() + "Vastag.KST");
      },
      [](StoredChangesTest& t) {
-         t.InSettings([](SettingsDialog& d) { d.styleCombo->setCurrentIndex(d.styleCombo->findText("Vastag")); });
+         t.InSettings([](SettingsDialog& d) { ChooseFromList(*d.styleCombo, "Vastag"); });
      }},
     {"SettingsSolutionView", NoPreparation,
      [](StoredChangesTest& t) { t.InSettings([](SettingsDialog& d) { d.colorsCheck->click(); }); }},

@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 
 #include "editor/settings/ArrowStyleEditor.h"
+#include "files/ArrowStyleFiles.h"
+#include "lexicon/GDB.h"
 #include "render/DrawingLimits.h"
 #include "BuildPaths.h"
 
@@ -105,6 +107,31 @@ TEST_F(ArrowStyleEditorTest, SaveWritesCrLfLinesAndLoadRefusesOtherExtensions)
     EXPECT_EQ(dialogs.Beeps, 1);
     EXPECT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(styleEditor().fileName, file);
+}
+
+TEST_F(ArrowStyleEditorTest, FileDialogsStartInTheStyleFolderAndTheEditorSaysWhatItEdits)
+{
+    const std::string folder = editor->lexicons->StyleFolder();
+    std::filesystem::create_directories(folder);
+    dialogs.FileNames = {std::nullopt, std::nullopt};
+    styleEditor().loadFile();
+    styleEditor().saveFileAs();
+    ASSERT_EQ(dialogs.FileDialogs.size(), 2u);
+    for (const TFileDialogRequest& request : dialogs.FileDialogs)
+        EXPECT_EQ(request.Folder, folder);
+
+    // A style file is named with its path; the puzzle's own style, handed over
+    // as a copy the settings dialog deletes, is named as the puzzle's.
+    const std::string plain = folder + "Vastag.KST";
+    const std::string safety = folder + SafetyStyleName("Alap") + ".KST";
+    for (const std::string& file : {plain, safety})
+        std::filesystem::copy_file(Source("styles/Alap.KST"), file);
+    styleEditor().openFile(plain);
+    EXPECT_TRUE(styleEditor().fileLabel->text().contains("Vastag.KST"));
+    styleEditor().openFile(safety);
+    const QString label = styleEditor().fileLabel->text();
+    EXPECT_TRUE(label.contains("(Alap)")) << label.toStdString();
+    EXPECT_FALSE(label.contains("_safety_")) << label.toStdString();
 }
 
 } // namespace

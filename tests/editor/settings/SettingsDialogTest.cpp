@@ -112,12 +112,12 @@ TEST_F(SettingsDialogTest, ChoosingAStyleChangesTheGridAtOnce)
     QComboBox* list = dialog().styleCombo;
     EXPECT_EQ(list->currentText(), "_safety_(Alap)");
     const QImage before = GridPicture();
-    list->setCurrentText("Vastag");
+    ChooseFromList(*list, "Vastag");
     EXPECT_EQ(rindo().StyleName, "Vastag");
     EXPECT_EQ(rindo().ArrowStyle, FileText("Vastag.KST"));
     EXPECT_NE(GridPicture(), before);
     // The safety copy brings back the style the puzzle had.
-    list->setCurrentText("_safety_(Alap)");
+    ChooseFromList(*list, "_safety_(Alap)");
     EXPECT_EQ(rindo().StyleName, "Alap");
     dialog().hide();
     EXPECT_EQ(Files(), (std::vector<std::string>{"Alap.KST", "Vastag.KST", "Vekony.KST"}));
@@ -127,7 +127,7 @@ TEST_F(SettingsDialogTest, ANewNameSavesTheStyleAndAPathIsRefused)
 {
     dialog().show();
     QComboBox* list = dialog().styleCombo;
-    list->setCurrentText("Vekony");
+    ChooseFromList(*list, "Vekony");
     const std::string thin = rindo().ArrowStyle;
     list->setEditText("Sajat");
     EXPECT_EQ(dialog().styleEditButton->text(), FromCp1250(LanguageText(Text::SaveAsNewStyle)));
@@ -146,10 +146,28 @@ TEST_F(SettingsDialogTest, ANewNameSavesTheStyleAndAPathIsRefused)
     EXPECT_FALSE(fs::exists(styles + "a"));
 }
 
+// Typing "Vastag2" passes through "Vastag": the puzzle keeps its own style,
+// and the new name saves that style, not the one spelled on the way.
+TEST_F(SettingsDialogTest, TypingANameChoosesNoStyleOnTheWay)
+{
+    dialog().show();
+    const std::string own = rindo().ArrowStyle;
+    const int steps = rindo().UndoCount;
+    QComboBox* list = dialog().styleCombo;
+    list->lineEdit()->clear();
+    QTest::keyClicks(list->lineEdit(), "Vastag2");
+    EXPECT_EQ(rindo().StyleName, "Alap");
+    EXPECT_EQ(rindo().ArrowStyle, own);
+    EXPECT_EQ(rindo().UndoCount, steps);
+    EXPECT_EQ(dialog().styleEditButton->text(), FromCp1250(LanguageText(Text::SaveAsNewStyle)));
+    dialog().styleEditButton->click();
+    EXPECT_EQ(FileText("Vastag2.KST"), own);
+}
+
 TEST_F(SettingsDialogTest, DeletingAStyleAsksAndKeepsTheSafetyCopy)
 {
     dialog().show();
-    dialog().styleCombo->setCurrentText("Vekony");
+    ChooseFromList(*dialog().styleCombo, "Vekony");
     dialogs.Answers = {TAnswer::No, TAnswer::Yes};
     dialog().styleDeleteButton->click();
     EXPECT_TRUE(fs::exists(styles + "Vekony.KST"));

@@ -192,5 +192,23 @@ TEST_F(FileDialogsTest, TheDialogsOpenInTheFolderOfTheLastFileOpenedOrSavedAcros
     RunReal(nextRun, open, false, [&](QFileDialog& dialog) { EXPECT_TRUE(dialog.directory().exists()); });
 }
 
+// The style dialogs start in the style folder, and a file chosen there does
+// not move the puzzles' last folder.
+TEST_F(FileDialogsTest, ADialogWithAFolderOfItsOwnStartsThereAndLeavesTheLastFolder)
+{
+    QTemporaryDir styles;
+    store->setValue("Dialogs/LastFolder", folder.path());
+    QtDialogs real(*store);
+    const TFileDialogRequest request{"Styles|*.KST", "KST", {}, QFile::encodeName(styles.path()).toStdString()};
+    const auto chosen = RunReal(
+        real, request, true,
+        [&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), QDir(styles.path()).absolutePath());
+        },
+        "Mine.KST");
+    EXPECT_EQ(chosen, styles.filePath("Mine.KST").toStdString());
+    EXPECT_EQ(store->value("Dialogs/LastFolder").toString(), folder.path());
+}
+
 } // namespace
 } // namespace rindo::test
