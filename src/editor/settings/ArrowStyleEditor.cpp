@@ -135,7 +135,7 @@ std::string ArrowStyleEditor::styleFolder() const { return st_.lexicons->StyleFo
 // on closing: the user is told that saving it changes this puzzle only.
 void ArrowStyleEditor::showFileName()
 {
-    const QString path = QFile::decodeName(fileName);
+    const QString path = QFile::decodeName(fileName.c_str());
     const std::string item = QFileInfo(path).completeBaseName().section('.', 0, 0).toStdString();
     if (StyleNameOfItem(item) != item)
         fileLabel->setText(Tr("The arrow style of this puzzle (%1): Save changes this puzzle only; "

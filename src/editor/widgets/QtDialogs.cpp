@@ -68,7 +68,7 @@ std::vector<std::string> QtDialogs::RunFileDialog(QWidget* parent, const TFileDi
     dialog.setNameFilters(QtNameFilters(request.Filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     const bool ownFolder = !request.Folder.empty();
-    const QString folder = ownFolder ? QFile::decodeName(request.Folder) : store_.value(LastFolderValue).toString();
+    const QString folder = ownFolder ? QFile::decodeName(request.Folder.c_str()) : store_.value(LastFolderValue).toString();
     if (QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
     if (!request.ProposedName.empty())
