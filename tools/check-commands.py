@@ -30,6 +30,8 @@ SUBSTITUTION = re.compile(r"\$\(\s*(?:[A-Za-z_]\w*=\S*\s+)*([A-Za-z][\w.+-]*)")
 QUOTED = re.compile(r"'[^']*'|\"(?:\\.|[^\"\\])*\"")
 REDIRECTION = re.compile(r"\d*(?:>>|>|<)&?-?\d*")
 SEPARATORS = re.compile(r"&&|\|\||[;|&(){}]")
+# An arithmetic expression, ((...)) or $((...)), names variables, not commands.
+ARITHMETIC = re.compile(r"\(\((?:[^()]|\([^()]*\))*\)\)")
 ASSIGNMENT = re.compile(r"^[A-Za-z_]\w*(\[[^\]]*\])?=")
 FUNCTION = re.compile(r"^\s*(?:function\s+)?([A-Za-z_][\w-]*)\s*\(\)")
 PYTHON_CALLS = [
@@ -90,7 +92,7 @@ def shell_commands(text):
     text = without_comments_and_heredocs(text)
     found = set(SUBSTITUTION.findall(text))
     for line in shell_lines(text):
-        for segment in SEPARATORS.split(REDIRECTION.sub(" ", line)):
+        for segment in SEPARATORS.split(REDIRECTION.sub(" ", ARITHMETIC.sub(" ", line))):
             command = first_command(segment)
             if command:
                 found.add(command)
@@ -130,6 +132,7 @@ build() { cmake --build "$1"; }
 LC_ALL=C grep -E 'x;y|z' list | sort -u >"$out" 2>&1
 exec xvfb-run -a -s "-screen 0 10x10x24" env A=1 "$0"
 for _ in $(seq 3); do sleep 1; done
+count=$((count + 1)); while ((count > $(nproc))); do count=$((count - 1)); done
 nice -n 19 ctest -j "$jobs" && frobnicate --fast
 echo "not a command; neither is this | one"
 awk '{ v[NR] = $1 }
