@@ -347,5 +347,60 @@ TEST_F(LexiconDialogTest, ThePaletteOpensEveryTabAndTheOtherWindowsTheSettingsOn
     EXPECT_EQ(shown, QList<bool>({true, true, true, true, true}));
 }
 
+// The lexicon tab's own commands, as a user drives them: each keeps the list,
+// the lexicon files and the index in step.
+TEST_F(LexiconDialogTest, NewRenameDeleteAndReindexKeepListFilesAndIndexInStep)
+{
+    auto* list = Find<QListWidget>("TSLexikonCLBLexikonok");
+    auto* name = Find<QLineEdit>("TSLexikonELexikonNev");
+    auto* newButton = Find<QPushButton>("TSLexikonBUjLexikon");
+    const auto names = [list] { // sorted, joined by "|"
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text();
+        shown.sort();
+        return shown.join('|').toStdString();
+    };
+    const auto pick = [list](const QString& text) {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    };
+    const auto click = [this](const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); };
+    ASSERT_EQ(names(), "Saját szavak");
+
+    name->setText("Saját szavak");
+    EXPECT_FALSE(newButton->isEnabled()) << "a name in use makes no second lexicon";
+    name->setText("Régi szavak");
+    click("TSLexikonBUjLexikon");
+    EXPECT_EQ(names(), "Régi szavak|Saját szavak");
+    EXPECT_TRUE(std::filesystem::exists(gdb().LexiconPath(1)));
+
+    pick("Régi szavak");
+    name->setText("Ősi szavak");
+    dialogs.Answers.push_back(TAnswer::Yes);
+    click("TSLexikonBLexikonAtnevez");
+    EXPECT_EQ(names(), "Saját szavak|Ősi szavak");
+    {
+        TGDB reread(gdb().StyleFolder(), gdb().LexiconFolder(), TempFile("scratch-index") + "/");
+        reread.RefreshLexiconList();
+        EXPECT_EQ(reread.NameOf(1), Cp("Ősi szavak")) << "the new name is in the file";
+    }
+
+    pick("Ősi szavak");
+    dialogs.Answers.push_back(TAnswer::Yes);
+    click("TSLexikonBLexikonTorol");
+    WaitUntilIdle();
+    EXPECT_EQ(names(), "Saját szavak");
+    EXPECT_FALSE(std::filesystem::exists(gdb().LexiconPath(1)));
+
+    // An entry the index lost is found again after a re-index.
+    ASSERT_TRUE(gdb().AddEntry(0, 10, Cp("körte"), ""));
+    gdb().DeleteIndexFiles();
+    click("TSLexikonBLexikonReIndex");
+    WaitUntilIdle();
+    EXPECT_EQ(IndexedEntries(5), std::vector<std::string>({Cp("{körte}")}));
+}
+
 } // namespace
 } // namespace rindo::test
