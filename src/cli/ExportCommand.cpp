@@ -6,6 +6,7 @@
 #include "cli/OffscreenApplication.h"
 #include "cli/PuzzleLoading.h"
 
+#include "base/FileNames.h"
 #include "base/Folders.h"
 #include "base/LanguageFile.h"
 #include "export/DocumentFormat.h"

@@ -133,6 +133,28 @@ void TCliProgress::WarnUnmappable(const std::string& path, size_t line, char32_t
                  path.c_str(), line, CodePointToUtf8(character).c_str(), unsigned(character));
 }
 
+void TCliProgress::Stopped(TStopOutcome outcome, const std::string& lexicon)
+{
+    EndLine();
+    const std::string name = Out(lexicon);
+    switch (outcome) {
+    case TStopOutcome::ReindexStopped:
+        std::fprintf(stderr, "rindo-cli lexicon: re-index stopped; the previous index is kept, complete\n");
+        break;
+    case TStopOutcome::ReindexFinished:
+        std::fprintf(stderr, "rindo-cli lexicon: the new index was finished before the stop and is in use\n");
+        break;
+    case TStopOutcome::ImportStopped:
+        std::fprintf(stderr, "rindo-cli lexicon: import stopped; %s was not imported, the index is as before\n",
+                     name.c_str());
+        break;
+    case TStopOutcome::ImportFinished:
+        std::fprintf(stderr, "rindo-cli lexicon: %s was imported and indexed before the stop; it is kept\n",
+                     name.c_str());
+        break;
+    }
+}
+
 bool TCliProgress::Ask(const std::string& question, const std::string& caption)
 {
     EndLine();

@@ -11,8 +11,4 @@ enum class TDocumentFormat { Rtf, Html, Text };
 // ".rtf", ".htm" or ".html", ".txt" in any letter case; nothing for other names.
 std::optional<TDocumentFormat> DocumentFormatForFile(std::string_view fileName);
 
-// Whether the file name ends with "." + extension (given in lower case), in
-// any letter case.
-bool HasExtension(std::string_view fileName, std::string_view extension);
-
 } // namespace rindo

@@ -1,6 +1,7 @@
 #include "files/ArrowStyleFiles.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,7 @@ bool IsStyleFile(const fs::directory_entry& entry)
 
 std::string NameOf(const fs::path& file)
 {
-    const std::string name = file.filename().string();
+    const std::string name = TextFromFileName(file.filename().string());
     return name.substr(0, name.find('.'));
 }
 
@@ -54,9 +55,9 @@ std::string ArrowStylePath(const std::string& folder, std::string_view name)
         return {};
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (IsStyleFile(entry) && entry.path().stem().string() == name)
+        if (IsStyleFile(entry) && TextFromFileName(entry.path().stem().string()) == name)
             return entry.path().string();
-    return folder + std::string(name) + ".KST";
+    return folder + FileNameFromText(name) + ".KST";
 }
 
 std::optional<std::string> ReadArrowStyle(const std::string& path)

@@ -1,6 +1,7 @@
 // Arrow styles kept as files in the style folder: one file "<name>.KST" per
 // style, holding its drawing program as text. Names typed by the user become
-// file names only when they stay inside that folder.
+// file names only when they stay inside that folder. Names are code page 1250
+// text, as the puzzle keeps them; their files carry them as UTF-8 names.
 #pragma once
 
 #include <optional>

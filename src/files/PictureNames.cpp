@@ -1,5 +1,7 @@
 #include "files/PictureNames.h"
 
+#include "base/FileNames.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -35,7 +37,7 @@ std::string PuzzleFolderOf(const std::string& puzzleFileName)
 std::string StoredPictureName(const std::string& path, const std::string& puzzleFolder)
 {
     const std::string stored = WithSeparator(path, '/', StoredSeparator);
-    const std::string folder = WithSeparator(puzzleFolder, '/', StoredSeparator);
+    const std::string folder = WithSeparator(TextFromFileName(puzzleFolder), '/', StoredSeparator);
     if (!folder.empty() && stored.size() > folder.size() && stored.starts_with(folder))
         return "." + stored.substr(folder.size());
     return stored;
@@ -45,7 +47,7 @@ std::string LoadedPictureName(const std::string& stored, const std::string& puzz
 {
     const std::string native = WithSeparator(stored, StoredSeparator, NativeSeparator);
     if (native.starts_with('.'))
-        return puzzleFolder + native.substr(1);
+        return TextFromFileName(puzzleFolder) + native.substr(1);
     return native;
 }
 

@@ -7,9 +7,11 @@
 
 namespace rindo {
 
-// The folder of a puzzle file, absolute, ending with the platform separator.
+// The folder of a puzzle file, absolute, ending with the platform separator, as
+// the file system names it.
 std::string PuzzleFolderOf(const std::string& puzzleFileName);
-// puzzleFolder as returned by PuzzleFolderOf.
+// Picture names are code page 1250 text, as the puzzle keeps them; puzzleFolder
+// as returned by PuzzleFolderOf.
 std::string StoredPictureName(const std::string& path, const std::string& puzzleFolder);
 std::string LoadedPictureName(const std::string& stored, const std::string& puzzleFolder);
 

@@ -24,7 +24,8 @@ enum class TIndexOutcome {
     Done,
     Unreadable, // the lexicon file could not be read into memory
     Damaged,    // the walk stopped at a damaged record; repaired if the user agreed
-    Stopped,    // stopped on request; the words found so far are indexed
+    Stopped,    // stopped on request before anything was written: the index is as it was
+    Unwritten,  // the index files could not all be written
 };
 
 class TGDB : public TLexiconWeightsStore {
@@ -97,6 +98,9 @@ public:
     bool AppendWordRecords(int length, const std::vector<TWordRecord>& records);
     // Deletes the headword index and every word index file.
     void DeleteIndexFiles();
+    // Moves the index files of folder (ending with a separator) over this
+    // index's own, file by file, and deletes those that folder lacks.
+    bool TakeIndexFiles(const std::string& folder);
 
     // ---- searching ----
     int CompilePattern(const std::string& pattern, TCostTables& tables, bool accentExact, bool cicamica) const;

@@ -4,6 +4,7 @@
 #include "lexicon/WordIndexFile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace rindo {
 
@@ -109,6 +110,25 @@ void TGDB::DeleteIndexFiles()
         std::remove(WordIndexPath(length).c_str());
     IndexCount.fill(0);
     images_.InvalidateAll();
+}
+
+bool TGDB::TakeIndexFiles(const std::string& folder)
+{
+    bool ok = true;
+    const auto take = [&ok](const std::string& from, const std::string& to) {
+        std::error_code error;
+        if (std::filesystem::exists(from, error))
+            std::filesystem::rename(from, to, error);
+        else
+            std::filesystem::remove(to, error);
+        ok = ok && !error;
+    };
+    for (int length = 1; length <= MaxWordLength; ++length)
+        take(folder + WordIndexFileName(length), WordIndexPath(length));
+    take(folder + HeadwordIndexFileName, HeadwordIndexPath());
+    images_.InvalidateAll();
+    ScanIndexCounts();
+    return ok;
 }
 
 } // namespace rindo

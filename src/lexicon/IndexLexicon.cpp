@@ -8,6 +8,7 @@
 #include "lexicon/LexiconIo.h"
 #include "lexicon/LexiconProgress.h"
 
+#include <algorithm>
 #include <map>
 
 namespace rindo {
@@ -35,31 +36,24 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
         progress.Warn(LanguageText(read == TReadResult::Short ? Text::LexiconReadInPart : Text::LexiconNotRead));
         return TIndexOutcome::Unreadable;
     }
-    std::FILE* index = OpenOrCreate(HeadwordIndexPath());
-    if (!index) {
-        progress.Warn(LanguageText(Text::LexiconNotRead));
-        return TIndexOutcome::Unreadable;
-    }
     ScanIndexCounts();
     const auto size = int64_t(file.size());
-    const uint32_t firstRun = uint32_t(FileSize(index) / int64_t(RunRecordSize));
+    const uint32_t firstRun = uint32_t(std::max<int64_t>(FileSize(HeadwordIndexPath()), 0) / int64_t(RunRecordSize));
 
     progress.SetLabel(LanguageText(Text::ReadingLexicon));
     progress.SetRange(0, size);
     TWalk walk;
     walk.runCount = firstRun;
-    bool damaged = true, stopped = false;
+    bool damaged = true;
     int64_t pos = FirstEntryOffset;
     for (;;) {
         walk.stoppedAt = pos;
         if (pos >= size)
             break;
         progress.SetPosition(pos);
-        if (!progress.KeepGoing()) {
-            stopped = true;
-            damaged = false;
-            break;
-        }
+        // Nothing is written before the walk ends: a stop leaves the index as it was.
+        if (!progress.KeepGoing())
+            return TIndexOutcome::Stopped;
         if (size - pos < 4)
             break;
         const uint32_t seed = LoadU32(&file[size_t(pos)]);
@@ -100,13 +94,17 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
         AppendRun(walk.runs, walk.runCount, run);
         walk.runCount += uint32_t(run.size() + 1);
     }
-    bool ok = WriteAt(index, int64_t(firstRun) * int64_t(RunRecordSize), walk.runs.data(), walk.runs.size());
-    ok = std::fclose(index) == 0 && ok;
 
     if (damaged && progress.Ask(LanguageText(Text::CutOffDamagedPartQuestion), LanguageText(Text::DamagedLexicon)))
         RepairLexicon(number, walk.stoppedAt);
 
-    if (walk.words > 0) {
+    // From here on the index is written to the end, whatever the progress says.
+    bool ok = false;
+    if (std::FILE* index = OpenOrCreate(HeadwordIndexPath())) {
+        ok = WriteAt(index, int64_t(firstRun) * int64_t(RunRecordSize), walk.runs.data(), walk.runs.size());
+        ok = std::fclose(index) == 0 && ok;
+    }
+    if (ok && walk.words > 0) {
         progress.SetLabel(LanguageText(Text::WritingWordIndexes));
         progress.SetRange(1, int64_t(walk.words));
         int64_t done = 0;
@@ -118,9 +116,11 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
         }
     }
     progress.SetLabel(LanguageText(Text::IndexingFinished));
-    if (!ok)
+    if (!ok) {
         progress.Warn(LanguageText(Text::LexiconNotRead));
-    return damaged ? TIndexOutcome::Damaged : stopped ? TIndexOutcome::Stopped : TIndexOutcome::Done;
+        return TIndexOutcome::Unwritten;
+    }
+    return damaged ? TIndexOutcome::Damaged : TIndexOutcome::Done;
 }
 
 bool TGDB::RepairLexicon(int number, int64_t recordStart)

@@ -1,6 +1,7 @@
 #include "lexicon/LexiconOperations.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileNames.h"
 #include "base/LanguageTexts.h"
 #include "lexicon/EntryBatch.h"
 #include "lexicon/EntryText.h"
@@ -84,9 +85,10 @@ bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProg
     return true;
 }
 
-enum class TWholeImport { Imported, Skipped, NoRoom };
+enum class TWholeImport { Imported, Skipped, NoRoom, Stopped };
 
-TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProgress& progress)
+// name: the lexicon's name, once it has been read.
+TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProgress& progress, std::string& name)
 {
     std::vector<uint8_t> bytes(LexiconHeader.size());
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -102,7 +104,6 @@ TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProg
         progress.Warn(LanguageText(read == TReadResult::Short ? Text::LexiconReadInPart : Text::LexiconNotRead));
         return TWholeImport::Skipped;
     }
-    std::string name;
     LexiconNameFromBytes(bytes, name);
     if (std::find(gdb.LexiconName.begin(), gdb.LexiconName.end(), name) != gdb.LexiconName.end()) {
         progress.Warn(LanguageText(Text::LexiconNameExists) + "\r\n" + name);
@@ -119,17 +120,17 @@ TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProg
         return TWholeImport::Skipped;
     }
     progress.SetTitle(name);
-    gdb.IndexLexicon(number, progress);
+    const TIndexOutcome outcome = gdb.IndexLexicon(number, progress);
+    if (outcome == TIndexOutcome::Stopped || outcome == TIndexOutcome::Unreadable) {
+        // Without its words in the index the lexicon is not taken at all.
+        gdb.DeleteLexiconFile(number);
+        gdb.RefreshLexiconList();
+        if (outcome == TIndexOutcome::Stopped)
+            progress.Stopped(TStopOutcome::ImportStopped, name);
+        return outcome == TIndexOutcome::Stopped ? TWholeImport::Stopped : TWholeImport::Skipped;
+    }
     gdb.RefreshLexiconList();
     return TWholeImport::Imported;
-}
-
-void ClearProgress(TLexiconProgress& progress)
-{
-    progress.SetTitle({});
-    progress.SetLabel({});
-    progress.SetRange(0, 100);
-    progress.SetPosition(0);
 }
 
 } // namespace
@@ -141,16 +142,22 @@ bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int te
         textTarget >= 0 && textTarget < MaxLexicons && gdb.LexiconPositionOf[size_t(textTarget)] >= 0;
     bool ok = true;
     for (const std::string& path : paths) {
-        if (path.find(".txt") != std::string::npos && textAllowed) {
+        if (HasExtension(path, "txt") && textAllowed) {
             ok = ImportTextFile(gdb, path, textTarget, progress);
             if (!ok)
                 break;
             continue;
         }
-        const TWholeImport result = ImportWholeLexicon(gdb, path, progress);
+        std::string name;
+        const TWholeImport result = ImportWholeLexicon(gdb, path, progress, name);
         ok = ok && result == TWholeImport::Imported;
-        if (result == TWholeImport::NoRoom || !progress.KeepGoing())
+        if (result == TWholeImport::NoRoom || result == TWholeImport::Stopped)
             break;
+        if (!progress.KeepGoing()) {
+            if (result == TWholeImport::Imported)
+                progress.Stopped(TStopOutcome::ImportFinished, name);
+            break;
+        }
     }
     ClearProgress(progress);
     return ok;
@@ -168,7 +175,8 @@ bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::strin
         progress.SetLabel(name);
         if (!progress.KeepGoing())
             break;
-        const std::string to = i == 0 ? target : (folder / (name + ".kvl")).string();
+        // The name is code page text; the file system's names are UTF-8.
+        const std::string to = i == 0 ? target : (folder / (FileNameFromText(name) + ".kvl")).string();
         std::vector<uint8_t> bytes;
         ok = ReadWholeFile(gdb.LexiconPath(numbers[i]), bytes, MaxLexiconFileSize) == TReadResult::Ok &&
              ReplaceFileContents(to, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -176,38 +184,6 @@ bool ExportLexicons(TGDB& gdb, const std::vector<int>& numbers, const std::strin
             progress.Warn(LanguageText(Text::LexiconNotRead));
     }
     ClearProgress(progress);
-    return ok;
-}
-
-bool DeleteLexicon(TGDB& gdb, int number, TLexiconProgress& progress)
-{
-    const bool deleted = gdb.DeleteLexiconFile(number);
-    progress.SetRange(1, MaxWordLength);
-    // Not stoppable: the index must not keep words of a lexicon that is gone.
-    for (int length = 1; length <= MaxWordLength; ++length) {
-        progress.SetPosition(length);
-        progress.KeepGoing();
-        gdb.RemoveLexiconFromIndex(length, number, 0);
-    }
-    ClearProgress(progress);
-    gdb.RefreshLexiconList();
-    return deleted;
-}
-
-bool ReindexLexicons(TGDB& gdb, TLexiconProgress& progress)
-{
-    gdb.RefreshLexiconList();
-    gdb.DeleteIndexFiles();
-    bool ok = true;
-    for (int pos = 0; pos < gdb.LexiconCount; ++pos) {
-        progress.SetTitle(gdb.LexiconName[size_t(pos)]);
-        const TIndexOutcome outcome = gdb.IndexLexicon(gdb.LexiconNumberAt[size_t(pos)], progress);
-        ok = ok && outcome == TIndexOutcome::Done;
-        if (outcome == TIndexOutcome::Stopped)
-            break;
-    }
-    ClearProgress(progress);
-    gdb.RefreshLexiconList();
     return ok;
 }
 

@@ -9,6 +9,15 @@
 
 namespace rindo {
 
+// What a stop request left in force when it ended a re-index or the import of a
+// whole lexicon; the index is complete either way.
+enum class TStopOutcome {
+    ReindexStopped,  // the previous index stays, untouched
+    ReindexFinished, // the stop came after the new index was finished: the new one is used
+    ImportStopped,   // the lexicon was not imported; the index is as it was before it
+    ImportFinished,  // the stop came after the lexicon was imported and indexed: it is kept
+};
+
 class TLexiconProgress {
 public:
     virtual ~TLexiconProgress() = default;
@@ -31,8 +40,20 @@ public:
         std::snprintf(code, sizeof code, "U+%04X", unsigned(character));
         Warn(path + ", line " + std::to_string(line) + ": " + code);
     }
+    // How a stopped re-index or lexicon import ended; lexicon is the name of the
+    // lexicon being imported (empty for a re-index).
+    virtual void Stopped(TStopOutcome /*outcome*/, const std::string& /*lexicon*/) {}
     // A yes/no question; the default answer is no.
     virtual bool Ask(const std::string& /*question*/, const std::string& /*caption*/) { return false; }
 };
+
+// Both labels empty and the bar back at its start, as after every operation.
+inline void ClearProgress(TLexiconProgress& progress)
+{
+    progress.SetTitle({});
+    progress.SetLabel({});
+    progress.SetRange(0, 100);
+    progress.SetPosition(0);
+}
 
 } // namespace rindo

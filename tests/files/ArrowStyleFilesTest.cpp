@@ -65,6 +65,21 @@ TEST_F(ArrowStyleFiles, ListReadWriteAndDelete)
     EXPECT_FALSE(ReadArrowStyle(ArrowStylePath(folder, "Vekony")));
 }
 
+// Style names are the puzzle's code page 1250 text; the file system holds UTF-8
+// names, which come back as the same text.
+TEST_F(ArrowStyleFiles, AccentedNamesAreUtf8FileNamesThatComeBackAsTheirText)
+{
+    const std::string thin = "V\xE9kony ny\xEDl"; // "Vékony nyíl"
+    ASSERT_TRUE(WriteArrowStyle(folder, thin, "[Right] END"));
+    EXPECT_TRUE(fs::exists(folder + "V\xC3\xA9kony ny\xC3\xADl.KST"));
+    Put("Dup\xC3\xA1n.kst", "[Down] END"); // "Dupán", made by another program
+    EXPECT_EQ(ListArrowStyles(folder), (std::vector<std::string>{"Dup\xE1n", thin}));
+    EXPECT_EQ(ReadArrowStyle(ArrowStylePath(folder, "Dup\xE1n")), "[Down] END\r\n");
+    EXPECT_EQ(ReadArrowStyle(ArrowStylePath(folder, thin)), "[Right] END\r\n");
+    EXPECT_TRUE(DeleteArrowStyle(folder, thin));
+    EXPECT_EQ(ListArrowStyles(folder), std::vector<std::string>{"Dup\xE1n"});
+}
+
 TEST_F(ArrowStyleFiles, SafetyCopiesNameTheirStyleAndGoAway)
 {
     EXPECT_EQ(SafetyStyleName("Alap"), "_safety_(Alap)");

@@ -202,6 +202,16 @@ TEST(PictureNames, StoredRelativeToThePuzzleFolder)
     EXPECT_EQ(LoadedPictureName("C:\\kepek\\a.bmp", "/f/"), "C:/kepek/a.bmp");
 }
 
+// Picture names are the puzzle's code page 1250 text; the folder comes from the
+// file system in UTF-8 and is joined to them as text.
+TEST(PictureNames, AnAccentedPuzzleFolderIsJoinedAsText)
+{
+    const std::string folder = "/home/u/\xC3\x9Aj rejtv\xC3\xA9nyek/"; // "Új rejtvények/"
+    const std::string picture = "/home/u/\xDAj rejtv\xE9nyek/k\xE9p.bmp";
+    EXPECT_EQ(StoredPictureName(picture, folder), ".k\xE9p.bmp");
+    EXPECT_EQ(LoadedPictureName(".k\xE9p.bmp", folder), picture);
+}
+
 TEST(PictureNames, PuzzleMovedWithItsPicturesFindsThem)
 {
     ScratchFolder dir;

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace rindo;
 using namespace rindo::test;
@@ -160,20 +161,78 @@ TEST_F(LexiconTest, UnreadableLexiconIsReported)
     EXPECT_THAT(progress.warnings, ::testing::ElementsAre("T36"));
 }
 
-TEST_F(LexiconTest, StoppedIndexingLeavesAConsistentIndex)
+TEST_F(LexiconTest, StoppedIndexingWritesNothing)
 {
     MakeLexicon(0, "Alap");
     for (const char* w : {"alma", "korte", "szilva", "barack"})
         ASSERT_TRUE(gdb_->AddEntry(0, 10, w, ""));
-    gdb_->DeleteIndexFiles();
+    const auto index = FolderContents(root_ / "Index");
     TRecordingProgress progress;
     progress.stopAfter = 2;
     EXPECT_EQ(gdb_->IndexLexicon(0, progress), TIndexOutcome::Stopped);
     EXPECT_TRUE(progress.questions.empty());
-    EXPECT_THAT(LiveWords(WordFile(4), 4), ::testing::ElementsAre("ALMA"));
-    EXPECT_THAT(LiveWords(WordFile(5), 5), ::testing::ElementsAre("KORTE"));
-    EXPECT_FALSE(std::filesystem::exists(WordFile(6)));
-    // The runs written lead to exactly the records written.
-    const auto korte = DecodeWordFile(WordFile(5), 5)[0];
-    EXPECT_TRUE(gdb_->DeleteEntry(0, korte.offset, korte.runStart));
+    EXPECT_EQ(FolderContents(root_ / "Index"), index);
+}
+
+namespace {
+
+void Restore(const std::filesystem::path& folder, const std::map<std::string, std::vector<uint8_t>>& contents)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, bytes] : contents)
+        if (name.ends_with('/'))
+            std::filesystem::create_directories(folder / name);
+        else
+            WriteBytes(folder / name, bytes);
+}
+
+} // namespace
+
+// Stopped at every point in turn, a re-index leaves the old index as it was or,
+// once the new one is finished, the new one; never a mix, never a part.
+TEST_F(LexiconTest, AStoppedReindexLeavesTheOldIndexOrTheFinishedNewOne)
+{
+    MakeLexicon(0, "Alap");
+    MakeLexicon(3, "Harmadik");
+    ASSERT_TRUE(gdb_->AddEntry(0, 5, "Kis-asszony", "fiatal"));
+    ASSERT_TRUE(gdb_->AddEntry(3, 10, "alma", ""));
+    ASSERT_TRUE(gdb_->AddEntry(0, 10, "Az alma", "gyumolcs"));
+    ASSERT_TRUE(gdb_->DeleteEntry(0, 240, 0)); // the re-index drops its records
+    const auto old = FolderContents(root_ / "Index");
+    {
+        TRecordingProgress progress;
+        ASSERT_TRUE(ReindexLexicons(*gdb_, progress));
+        EXPECT_TRUE(progress.stops.empty());
+    }
+    const auto rebuilt = FolderContents(root_ / "Index");
+    ASSERT_NE(rebuilt, old);
+
+    std::set<std::string> seen;
+    for (long stopAfter = 0;; ++stopAfter) {
+        Restore(root_ / "Index", old);
+        TRecordingProgress progress;
+        progress.stopAfter = stopAfter;
+        const bool done = ReindexLexicons(*gdb_, progress);
+        const auto index = FolderContents(root_ / "Index");
+        if (progress.stops.empty()) {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(index, rebuilt);
+            break;
+        }
+        ASSERT_EQ(progress.stops.size(), 1u) << stopAfter;
+        seen.insert(progress.stops[0]);
+        if (progress.stops[0] == std::to_string(int(TStopOutcome::ReindexStopped)) + "|") {
+            EXPECT_FALSE(done) << stopAfter;
+            EXPECT_EQ(index, old) << stopAfter;
+        } else {
+            EXPECT_EQ(progress.stops[0], std::to_string(int(TStopOutcome::ReindexFinished)) + "|");
+            EXPECT_TRUE(done) << stopAfter;
+            EXPECT_EQ(index, rebuilt) << stopAfter;
+        }
+        // What is in the index is what the engine counts.
+        gdb_->RefreshLexiconList();
+        EXPECT_EQ(gdb_->IndexCount[4], int32_t(DecodeWordFile(WordFile(4), 4).size())) << stopAfter;
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,6 +36,7 @@ inline void NumberedLanguageTexts()
 struct TRecordingProgress : TLexiconProgress {
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
+    std::vector<std::string> stops; // "<outcome number>|<lexicon>"
     bool answer = false;
     long keepGoingCalls = 0;
     long stopAfter = -1; // KeepGoing says false from this call on
@@ -43,6 +45,10 @@ struct TRecordingProgress : TLexiconProgress {
     void SetPosition(int64_t at) override { position = at; }
     bool KeepGoing() override { return stopAfter < 0 || ++keepGoingCalls <= stopAfter; }
     void Warn(const std::string& text) override { warnings.push_back(text); }
+    void Stopped(TStopOutcome outcome, const std::string& lexicon) override
+    {
+        stops.push_back(std::to_string(int(outcome)) + "|" + lexicon);
+    }
     bool Ask(const std::string& question, const std::string& caption) override
     {
         questions.push_back(question + "|" + caption);
@@ -54,6 +60,21 @@ inline std::vector<uint8_t> FileBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file below folder by its path inside it; folders as empty entries
+// ending with '/'.
+inline std::map<std::string, std::vector<uint8_t>> FolderContents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = f.path().lexically_relative(folder).string();
+        if (f.is_directory())
+            files[name + "/"] = {};
+        else
+            files[name] = FileBytes(f.path());
+    }
+    return files;
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 using namespace rindo;
 using namespace rindo::test;
@@ -202,4 +203,92 @@ TEST_F(LexiconOperationsTest, ExportWritesFurtherLexiconsBesideTheFirst)
     EXPECT_EQ(FileBytes(out / "Nevek.kvl"), FileBytes(LexiconFile(3)));
     EXPECT_FALSE(ExportLexicons(*gdb_, {2}, (out / "x.kvl").string(), progress_));
     EXPECT_THAT(progress_.warnings, ElementsAre("T36"));
+}
+
+// A further lexicon's file is named after it in UTF-8, whatever its code page
+// name holds, and is taken again by the import.
+TEST_F(LexiconOperationsTest, FurtherLexiconsGetUtf8FileNamesThatImportAgain)
+{
+    MakeLexicon(0, "Alap");
+    MakeLexicon(3, H("Magyar szinonimák"));
+    MakeLexicon(4, "Egy/ketto");
+    ASSERT_TRUE(gdb_->AddEntry(3, 10, "szilva", "gyumolcs"));
+    const auto out = root_ / "out";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(ExportLexicons(*gdb_, {0, 4, 3}, (out / "elso.kvl").string(), progress_));
+    const auto thesaurus = out / "Magyar szinonim\xC3\xA1k.kvl";
+    EXPECT_EQ(FileBytes(thesaurus), FileBytes(LexiconFile(3)));
+    EXPECT_EQ(FileBytes(out / "Egy_ketto.kvl"), FileBytes(LexiconFile(4))); // no folder "Egy"
+    for (const auto& file : std::filesystem::directory_iterator(out))
+        EXPECT_TRUE(IsWellFormedUtf8(file.path().filename().string())) << file.path();
+
+    ASSERT_TRUE(DeleteLexicon(*gdb_, 3, progress_));
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {thesaurus.string()}, -1, progress_));
+    EXPECT_EQ(gdb_->NameOf(1), H("Magyar szinonimák"));
+    EXPECT_EQ(FileBytes(LexiconFile(1)), FileBytes(thesaurus));
+    EXPECT_TRUE(progress_.warnings.empty());
+}
+
+// The open dialog offers "*.txt" in any letter case; the import takes such a
+// file as a word list, and only by its extension.
+TEST_F(LexiconOperationsTest, AWordListIsKnownByItsExtensionInAnyLetterCase)
+{
+    MakeLexicon(1, "Gyakorlo");
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {TextFile("WORDS.TXT", "alma\t\t\n")}, 1, progress_));
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {TextFile("Szavak.Txt", "korte\t\t\n")}, 1, progress_));
+    EXPECT_THAT(EntryTexts(1), ElementsAre("{alma}", "{korte}"));
+    EXPECT_TRUE(progress_.warnings.empty());
+    const std::string notAList = TextFile("lista.txt.kvl", "szilva\t\t\n");
+    EXPECT_FALSE(ImportLexiconFiles(*gdb_, {notAList}, 1, progress_));
+    EXPECT_THAT(progress_.warnings, ElementsAre("T35" + notAList));
+}
+
+// Stopped at every point in turn, the import of a whole lexicon leaves it out
+// with the index as it was, or, once it is indexed, keeps it with its index.
+TEST_F(LexiconOperationsTest, AStoppedLexiconImportLeavesItOutOrKeepsItWhole)
+{
+    MakeLexicon(0, "Alap");
+    MakeLexicon(1, "Vendeg");
+    for (const char* w : {"szilva", "Kis-asszony", "alma"})
+        ASSERT_TRUE(gdb_->AddEntry(1, 10, w, "gyumolcs"));
+    const std::string exported = (root_ / "ki.kvl").string();
+    ASSERT_TRUE(ExportLexicons(*gdb_, {1}, exported, progress_));
+    ASSERT_TRUE(DeleteLexicon(*gdb_, 1, progress_));
+    const auto before = FolderContents(root_);
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {exported}, -1, progress_));
+    const auto after = FolderContents(root_);
+    auto restore = [&](const std::map<std::string, std::vector<uint8_t>>& contents) {
+        for (const char* sub : {"Lexikon", "Index"}) {
+            std::filesystem::remove_all(root_ / sub);
+            std::filesystem::create_directories(root_ / sub);
+        }
+        for (const auto& [name, bytes] : contents)
+            if (!name.ends_with('/'))
+                WriteBytes(root_ / name, bytes);
+    };
+
+    std::set<std::string> seen;
+    for (long stopAfter = 0;; ++stopAfter) {
+        restore(before);
+        TRecordingProgress progress;
+        progress.stopAfter = stopAfter;
+        const bool done = ImportLexiconFiles(*gdb_, {exported}, -1, progress);
+        if (progress.stops.empty()) {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(FolderContents(root_), after);
+            break;
+        }
+        ASSERT_EQ(progress.stops.size(), 1u) << stopAfter;
+        seen.insert(progress.stops[0]);
+        if (progress.stops[0] == std::to_string(int(TStopOutcome::ImportStopped)) + "|Vendeg") {
+            EXPECT_FALSE(done) << stopAfter;
+            EXPECT_EQ(FolderContents(root_), before) << stopAfter;
+            EXPECT_EQ(gdb_->LexiconCount, 1) << stopAfter;
+        } else {
+            EXPECT_EQ(progress.stops[0], std::to_string(int(TStopOutcome::ImportFinished)) + "|Vendeg");
+            EXPECT_TRUE(done) << stopAfter;
+            EXPECT_EQ(FolderContents(root_), after) << stopAfter;
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }

@@ -1,5 +1,6 @@
 // The RTF, HTML, text and style pages of the export dialog, and the file
 // dialog and clean-up they share with the picture page.
+#include "base/FileNames.h"
 #include "base/LanguageTexts.h"
 #include "editor/export/ExportDialog.h"
 #include "editor/state/EditorState.h"

@@ -138,6 +138,7 @@ void LexiconDialog::searchHeadwords()
         return;
     deleteEntryButton->setEnabled(false);
     modifyEntryButton->setEnabled(false);
+    forgetShownEntry();
     THeadwordQuery query;
     query.pattern = ToCp1250(patternEdit->text());
     query.anagram = anagramBox->isChecked();
@@ -177,12 +178,28 @@ void LexiconDialog::showResult()
     difficultyBox->setCurrentIndex(std::min(fields.difficulty, 10));
     headwordEdit->setText(FromCp1250(entry.headword));
     definitionEdit->setPlainText(FromCp1250(entry.definition).replace('|', '\n'));
+    shownEntry_ = TShownEntry{headwordEdit->text(), definitionEdit->toPlainText(), difficultyBox->currentIndex()};
     if (!searchBusy_) {
         newEntryButton->setEnabled(false);
         modifyEntryButton->setEnabled(false);
         deleteEntryButton->setEnabled(true);
     }
     editEventsEnabled_ = true;
+}
+
+void LexiconDialog::forgetShownEntry()
+{
+    if (!shownEntry_)
+        return;
+    editEventsEnabled_ = false;
+    if (headwordEdit->text() == shownEntry_->headword)
+        headwordEdit->setText(patternEdit->text());
+    if (definitionEdit->toPlainText() == shownEntry_->definition)
+        definitionEdit->clear();
+    if (difficultyBox->currentIndex() == shownEntry_->difficulty)
+        difficultyBox->setCurrentIndex(difficultyBox->count() - 1); // "-"
+    editEventsEnabled_ = true;
+    shownEntry_.reset();
 }
 
 void LexiconDialog::entryFieldsChanged()

@@ -9,6 +9,7 @@
 #include "lexicon/LexiconFormat.h"
 #include "qt/QtText.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,6 +105,10 @@ void LexiconDialog::searchLetterPattern()
         pattern += letters.isEmpty() ? QString("?") : "[" + letters + "]";
     }
     patternEdit->setText(pattern);
+    // A search by letters only: no filter or anagram left over from a search of
+    // the headword tab.
+    definitionSearchEdit->clear();
+    anagramBox->setChecked(false);
     searchHeadwords();
 }
 

@@ -174,6 +174,10 @@ void LexiconDialog::runLong(QWidget* tab, std::function<void(TLexiconProgress&)>
     task_->start(view, std::move(work), [this, tab, after = std::move(after)] {
         setPagesVisible(tab, true);
         after();
+        if (closeWhenStopped_) {
+            closeWhenStopped_ = false;
+            reject();
+        }
     });
 }
 
@@ -184,16 +188,21 @@ void LexiconDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Esc in an editing grid cell ends the editing (the cell editor takes it);
-    // otherwise it stops the running operation, or closes the dialog.
-    if (busy())
+    // otherwise it stops a running headword search, or closes the dialog: a
+    // running lexicon operation is stopped first, and the dialog closes when it
+    // has ended with the files complete.
+    if (busy()) {
+        closeWhenStopped_ = !searchBusy_;
         stopOperation();
-    else
+    } else {
         reject();
+    }
 }
 
 void LexiconDialog::closeEvent(QCloseEvent* event)
 {
     if (busy()) {
+        closeWhenStopped_ = true;
         stopOperation();
         event->ignore();
         return;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ private:
     void selectEntryLexicon(int number);
     void removeResultsOf(const std::string& item);
     void letterMenuAt(const QPoint& at);
+    // A new search: the entry fields that still show the result clicked before
+    // are reset (the headword to the pattern, the definition empty, no difficulty).
+    void forgetShownEntry();
 
     EditorState& st_;
     TGDB& gdb_;
@@ -149,7 +153,15 @@ private:
     bool editEventsEnabled_ = true;
     bool settingsOnly_ = false;
     bool settingsFilesLoaded_ = false;
+    // Esc or the close button during a lexicon operation: close once it has stopped.
+    bool closeWhenStopped_ = false;
     int letterMenuRow_ = -1;
+    // What showResult put into the entry fields.
+    struct TShownEntry {
+        QString headword, definition;
+        int difficulty = 0;
+    };
+    std::optional<TShownEntry> shownEntry_;
 };
 
 } // namespace rindo

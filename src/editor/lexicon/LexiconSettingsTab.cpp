@@ -58,7 +58,6 @@ QWidget* LexiconDialog::createSettingsTab()
     grid->addWidget(savePresetToggle, 1, 6);
     grid->addWidget(allSharesButton, 1, 7);
     grid->addWidget(invertSharesButton, 1, 8);
-    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(9, 1);
     for (QPushButton* b : {allSharesButton, invertSharesButton})
         b->setAutoDefault(false);
@@ -71,6 +70,7 @@ void LexiconDialog::connectSettingsTab()
         presetButtons[size_t(i)]->setAutoDefault(false);
         connect(presetButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { applyPreset(i + 1); });
     }
+    connect(letterClassGrid, &QTableWidget::itemChanged, this, [this] { FitWidthToColumns(*letterClassGrid); });
     connect(allSharesButton, &QPushButton::clicked, this, [this] { setAllShares(false); });
     connect(invertSharesButton, &QPushButton::clicked, this, [this] { setAllShares(true); });
     connect(weightsGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -168,6 +168,7 @@ void LexiconDialog::showLetterClasses()
             letterClassGrid->item(int(row), 1)->setText(FromCp1250(text.substr(pos, end - pos)));
         pos = end + 1;
     }
+    FitWidthToColumns(*letterClassGrid);
 }
 
 void LexiconDialog::storeLetterClassesFromGrid()

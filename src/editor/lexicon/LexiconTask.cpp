@@ -14,6 +14,28 @@ namespace rindo {
 
 namespace {
 
+QString StopOutcomeText(TStopOutcome outcome, const QString& lexicon)
+{
+    switch (outcome) {
+    case TStopOutcome::ReindexStopped:
+        return QCoreApplication::translate("LexiconDialog",
+                                           "The re-index was stopped. The previous index stays in use, complete.");
+    case TStopOutcome::ReindexFinished:
+        return QCoreApplication::translate("LexiconDialog",
+                                           "The new index was finished when the stop came; it is in use.");
+    case TStopOutcome::ImportStopped:
+        return QCoreApplication::translate("LexiconDialog", "The import was stopped while \u201C%1\u201D was being "
+                                                            "indexed. The lexicon was not imported; the index is as "
+                                                            "it was before.")
+            .arg(lexicon);
+    case TStopOutcome::ImportFinished:
+        return QCoreApplication::translate("LexiconDialog", "\u201C%1\u201D was imported and indexed when the stop "
+                                                            "came; it is kept. No further file was imported.")
+            .arg(lexicon);
+    }
+    return {};
+}
+
 // The worker's side: every call reaches the widgets on the interface thread.
 class QueuedProgress : public TLexiconProgress {
 public:
@@ -57,6 +79,11 @@ public:
                 .arg(QString::fromUcs4(&character, 1))
                 .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, QChar('0')));
         Warn(ToCp1250(text));
+    }
+    // Not a failure: the user asked for the stop and is told what it left.
+    void Stopped(TStopOutcome outcome, const std::string& lexicon) override
+    {
+        ask([&] { dialogs_.UnicodeMessage(window_, StopOutcomeText(outcome, FromCp1250(lexicon)), {}); });
     }
     bool Ask(const std::string& question, const std::string& caption) override
     {
