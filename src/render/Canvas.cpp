@@ -24,7 +24,7 @@ void TCanvas::TextOutWithRim(int x, int y, const std::string& text, TColor rim, 
 int TCanvas::FittedHeight(const std::string& text, int room)
 {
     const int full = Font.Height;
-    const auto key = std::make_tuple(std::string_view(Font.Name), full, Font.Bold, std::string_view(text), room);
+    const TFitKeyView key{Font.Name, full, Font.Bold, text, room};
     if (const auto found = fittedHeights_.find(key); found != fittedHeights_.end())
         return found->second;
     int height = full;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -121,9 +122,19 @@ public:
     int FittedHeight(const std::string& text, int room);
 
 private:
-    // Face name, height, bold, text, room.
+    // Face name, height, bold, text, room; looked up without copying the texts.
     using TFitKey = std::tuple<std::string, int, bool, std::string, int>;
-    std::map<TFitKey, int, std::less<>> fittedHeights_;
+    using TFitKeyView = std::tuple<std::string_view, int, bool, std::string_view, int>;
+    struct TFitKeyLess {
+        using is_transparent = void;
+        static TFitKeyView View(const TFitKeyView& key) { return key; }
+        static TFitKeyView View(const TFitKey& key)
+        {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)};
+        }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+    };
+    std::map<TFitKey, int, TFitKeyLess> fittedHeights_;
 };
 
 } // namespace rindo
