@@ -91,8 +91,8 @@ void PrintStats(const TFillStats& stats, double seconds)
 // lexicons short of their minimum share.
 void PrintFindings(const TFillResult& result)
 {
-    if (result.outcome == TFillOutcome::Impossible) {
-        const TPlacedWord& s = result.impossibleSlot;
+    if (result.unfillableSlot) {
+        const TSlotStart& s = *result.unfillableSlot;
         std::printf("no word fits the %s word at %d,%d\n", s.direction == 0 ? "across" : "down", s.x, s.y);
     }
     for (int l = 0; l < MaxLexicons; ++l)

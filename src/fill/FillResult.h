@@ -6,6 +6,7 @@
 #include "base/LanguageTexts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,24 @@ struct TPlacedWord {
     int difficulty = 10;
 };
 
+// The first square of a slot and its direction (0 across, 1 down).
+struct TSlotStart {
+    int x = 0;
+    int y = 0;
+    int direction = 0;
+};
+
 struct TFillResult {
     TFillOutcome outcome = TFillOutcome::Exhausted;
     int slotCount = 0;
     // The deepest fill reached, in the order its words were placed.
     std::vector<TPlacedWord> best;
     TFillStats stats;
-    // With an impossible outcome: the first square and direction of a slot
-    // that no word fits.
-    TPlacedWord impossibleSlot;
+    // The first square and direction of a slot that no word fits, whatever the
+    // other slots hold, when the run found one: the strong fill before it
+    // searches (outcome Impossible), the classic one when no word of the slot
+    // it starts with leaves its crossing words fillable.
+    std::optional<TSlotStart> unfillableSlot;
     // The lexicons whose minimum share the fill falls short of (bit L for lexicon L).
     uint32_t unmetMinimumShares = 0;
 };

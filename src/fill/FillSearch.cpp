@@ -50,6 +50,11 @@ TFillResult TFillSearch::Run()
     result.outcome = complete_ ? TFillOutcome::Complete : stop_ ? TFillOutcome::Stopped : TFillOutcome::Exhausted;
     result.best = best_;
     result.stats = stats_;
+    // Every word of the first slot was tried and none left its crossings fillable.
+    if (result.outcome == TFillOutcome::Exhausted && best_.empty()) {
+        const TFillSlot& s = slots_.front();
+        result.unfillableSlot = TSlotStart{s.x, s.y, s.direction};
+    }
     return result;
 }
 

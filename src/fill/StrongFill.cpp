@@ -55,9 +55,7 @@ TFillResult TStrongFill::Run()
     if (impossible >= 0) {
         const TFillSlot& s = slots_[size_t(impossible)];
         result.outcome = TFillOutcome::Impossible;
-        result.impossibleSlot.x = s.x;
-        result.impossibleSlot.y = s.y;
-        result.impossibleSlot.direction = s.direction;
+        result.unfillableSlot = TSlotStart{s.x, s.y, s.direction};
         return result;
     }
     if (stop_)

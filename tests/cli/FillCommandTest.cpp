@@ -106,6 +106,7 @@ TEST_F(FillCommand, OptionsLimitTheWordsAndAnImpossibleFillIsReported)
     const CliTextRun none = Cli({"fill", Ring("BBB"), "--at", "0,0", "--dir", "across", "--with-def", "-o", out});
     ASSERT_EQ(none.status, 0) << none.err.toStdString();
     EXPECT_TRUE(none.out.startsWith("exhausted: 0 of 4 slots filled")) << none.out.toStdString();
+    EXPECT_TRUE(none.out.contains("no word fits the across word at 0,0")) << none.out.toStdString();
 }
 
 TEST_F(FillCommand, RefusesSquaresOutsideWordsAndSlotsTooShort)

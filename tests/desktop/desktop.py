@@ -27,7 +27,11 @@ class Desktop:
                         XDG_RUNTIME_DIR=self.home.name, QT_QPA_PLATFORM="xcb")
         if self.window_manager:
             self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            self.wait_for(lambda: self.tool("wmctrl", "-m", check=False).returncode == 0, "window manager")
+            try:
+                self.wait_for(lambda: self.tool("wmctrl", "-m", check=False).returncode == 0, "window manager")
+            except AssertionError:
+                self.__exit__()  # a server left behind would hold the test runner's output open
+                raise
         return self
 
     def __exit__(self, *exc):

@@ -83,6 +83,34 @@ TEST_F(FillSearchTest, CompleteCursorWordIsAcceptedOnlyWhenALexiconHasIt)
     EXPECT_EQ(message.caption, Text::NoSolution);
 }
 
+TEST_F(FillSearchTest, ARunThatFillsNothingNamesTheSlotNoWordFits)
+{
+    AddWords(0, {"ALMA", "ALBUM", "KO"});
+    struct Case {
+        std::vector<std::string> rows;
+        int x, y, direction; // where the run starts
+        std::optional<TSlotStart> unfillable;
+    };
+    const Case cases[] = {
+        {{"ALBA", "####"}, 0, 0, 0, TSlotStart{0, 0, 0}},          // complete and in no lexicon
+        {{"....", "#.##"}, 0, 0, 0, TSlotStart{0, 0, 0}},          // ALMA fits, but no word starts with L
+        {{"##.#", "....", "##.#"}, 2, 0, 1, TSlotStart{2, 0, 1}},  // no word of three letters
+        {{"..", ".#"}, 0, 0, 0, std::nullopt},                      // KO across, but not down as well
+        {{"....", "####"}, 0, 0, 0, std::nullopt},                  // filled
+    };
+    for (const Case& c : cases) {
+        MakeGrid(c.rows);
+        const TFillResult result = Fill(c.x, c.y, c.direction, InFileOrder());
+        ASSERT_EQ(bool(result.unfillableSlot), bool(c.unfillable)) << c.rows[0];
+        if (c.unfillable) {
+            EXPECT_EQ(result.outcome, TFillOutcome::Exhausted) << c.rows[0];
+            EXPECT_EQ(result.unfillableSlot->x, c.unfillable->x) << c.rows[0];
+            EXPECT_EQ(result.unfillableSlot->y, c.unfillable->y) << c.rows[0];
+            EXPECT_EQ(result.unfillableSlot->direction, c.unfillable->direction) << c.rows[0];
+        }
+    }
+}
+
 TEST_F(FillSearchTest, SaturationFillsTheMostLetteredSlotFirst)
 {
     MakeGrid({".....",

@@ -217,8 +217,9 @@ TEST_F(StrongFillTest, HopelessRegionIsReportedWithoutSearching)
     MakeGrid({"....", "#.##"});
     result = Strong(0, 0, 0, TFillOptions{});
     EXPECT_EQ(result.outcome, TFillOutcome::Impossible) << "no word of four letters";
-    EXPECT_EQ(result.impossibleSlot.x, 0);
-    EXPECT_EQ(result.impossibleSlot.direction, 0);
+    ASSERT_TRUE(result.unfillableSlot);
+    EXPECT_EQ(result.unfillableSlot->x, 0);
+    EXPECT_EQ(result.unfillableSlot->direction, 0);
     EXPECT_TRUE(result.best.empty());
 }
 

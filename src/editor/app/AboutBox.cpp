@@ -22,30 +22,28 @@ constexpr int BoxWidth = 295;
 constexpr int SplashHeight = 152;
 constexpr int DialogHeight = 260;
 constexpr int CanvasHeight = 261;
-const QString Version = QStringLiteral("version 3.0.0");
+const QString VersionNumber = QStringLiteral("3.0.0");
 
-// The credits: the product, what it is, its version, then our own lines.
-const std::array<QString, 19> CreditLines = {
-    QStringLiteral("Pelko\u00B4s Rindo"),
-    QStringLiteral("keresztrejtvény-szerkesztő program"),
-    Version,
-    QString(),
-    QStringLiteral("Grids, words and numbering"),
-    QStringLiteral("undo, redo, symmetry"),
-    QStringLiteral("Drawing"),
-    QStringLiteral("arrow styles, pictures"),
-    QStringLiteral("lexicons, word search"),
-    QString(),
-    QStringLiteral("automatic fill, export, printing"),
-    QStringLiteral("Thanks"),
-    QStringLiteral("to every puzzle maker"),
-    QStringLiteral("who tried it, broke it"),
-    QStringLiteral("and told us so"),
-    QString(),
-    QStringLiteral("Built with C++ and Qt"),
-    QString(),
-    QStringLiteral("Have fun making puzzles!"),
+// Our credit lines, after the product, what it is and its version.
+constexpr std::array<const char*, 16> OwnCreditLines = {
+    "",
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "Grids, words and numbering"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "undo, redo, symmetry"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "Drawing"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "arrow styles, pictures"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "lexicons, word search"),
+    "",
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "automatic fill, export, printing"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "Thanks"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "to every puzzle maker"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "who tried it, broke it"),
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "and told us so"),
+    "",
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "Built with C++ and Qt"),
+    "",
+    QT_TRANSLATE_NOOP("rindo::AboutBox", "Have fun making puzzles!"),
 };
+static_assert(OwnCreditLines.size() + 3 == AboutBox::CreditLineCount);
 
 QImage RenderLogo()
 {
@@ -92,10 +90,10 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Q
     logoLabel = Label(this, 2, 4, 291, 130, Qt::AlignLeft | Qt::AlignTop);
     logoLabel->setPixmap(QPixmap::fromImage(logo));
     logoLabel->installEventFilter(this);
-    versionLabel = Label(this, 168, 120, 120, 14, Qt::AlignRight | Qt::AlignVCenter, Version);
+    versionLabel = Label(this, 168, 120, 120, 14, Qt::AlignRight | Qt::AlignVCenter, versionText());
     statusLabel = Label(this, 156, 136, 137, 14, Qt::AlignRight | Qt::AlignVCenter);
     madeWithLabel =
-        Label(this, 6, 136, 150, 14, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Made with C++ and Qt"));
+        Label(this, 6, 136, 150, 14, Qt::AlignLeft | Qt::AlignVCenter, tr("Made with C++ and Qt"));
     freeTextLabel1 = Label(this, 5, 157, 60, 102, Qt::AlignLeft | Qt::AlignTop);
     freeTextLabel2 = Label(this, 68, 157, 223, 102, Qt::AlignLeft | Qt::AlignTop);
     freeTextLabel1->setWordWrap(true);
@@ -160,7 +158,7 @@ void AboutBox::becomeDialog()
     const int w = width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(w, DialogHeight);
-    statusLabel->setText(QStringLiteral("Build 3.0.0"));
+    statusLabel->setText(tr("Build %1").arg(VersionNumber));
     canvasLabel->hide();
 }
 
@@ -207,6 +205,22 @@ bool AboutBox::waitWhileRunning(int milliseconds)
     return running_;
 }
 
+QString AboutBox::versionText() const { return tr("version %1").arg(VersionNumber); }
+
+QString AboutBox::creditLine(int index) const
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("Pelko\u00B4s Rindo");
+    case 1:
+        return QStringLiteral("keresztrejtvény-szerkesztő program");
+    case 2:
+        return versionText();
+    default:
+        return tr(OwnCreditLines[size_t(index - 3)]);
+    }
+}
+
 void AboutBox::showCanvas() { canvasLabel->setPixmap(QPixmap::fromImage(canvas_)); }
 
 void AboutBox::runCredits()
@@ -222,7 +236,7 @@ void AboutBox::runCredits()
     running_ = true;
 
     int baseline = 0;
-    for (int i = 0; i < int(CreditLines.size()) && running_; ++i)
+    for (int i = 0; i < CreditLineCount && running_; ++i)
         drawCreditLine(i, baseline);
     waitWhileRunning(1000);
     for (QWidget* part : parts)
@@ -255,7 +269,7 @@ void AboutBox::drawCreditLine(int index, int& baseline)
         baseline = canvasLabel->height();
     }
 
-    const QString& line = CreditLines[size_t(index)];
+    const QString line = creditLine(index);
     const QFontMetrics metrics(qfont);
     int x = (canvas_.width() - metrics.horizontalAdvance(line)) / 2;
     for (const QChar c : line) {

@@ -30,6 +30,11 @@ public:
     void becomeDialog();
     void runCredits();
     bool creditsRunning() const { return running_; }
+    // "version 3.0.0" in the interface language.
+    QString versionText() const;
+    // The credits: the product, what it is, its version, then our own lines.
+    static constexpr int CreditLineCount = 19;
+    QString creditLine(int index) const;
 
     QLabel* canvasLabel; // shows the splash frame and the credits
     QLabel* logoLabel;

@@ -4,6 +4,7 @@
 #include "base/LanguageTexts.h"
 #include "base/LetterTables.h"
 #include "editor/app/AboutBox.h"
+#include "editor/app/WindowsOnScreen.h"
 #include "editor/clues/ClueEditorDialog.h"
 #include "editor/clues/DefinitionsDialog.h"
 #include "editor/export/ExportDialog.h"
@@ -22,7 +23,6 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LetterClassFile.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 namespace rindo {
@@ -136,6 +136,7 @@ TPlacedWindows Editor::placedWindows() const
     windows[pwAutoSearch] = wordSearch.get();
     windows[pwAutomata] = fillDialog.get();
     windows[pwClue] = clueEditor.get();
+    windows[pwExtra] = settingsDialog.get();
     windows[pwMeghatarozasok] = definitionsDialog.get();
     windows[pwOutPut] = exportDialog.get();
     windows[pwDataBase] = lexiconDialog.get();
@@ -148,7 +149,8 @@ void Editor::start(const std::vector<std::string>& arguments, QSettings& store, 
     rindo.NewPuzzle(10, 10);
     rindo.Direction = 0;
     mainWindow->move(0, 0);
-    ReadWindowPositions(store, placedWindows(), screen);
+    const TPlacedWindows windows = placedWindows();
+    const auto restored = ReadWindowPositions(store, windows, screen);
     aboutBox->becomeDialog();
     mainWindow->recreateGridView();
     rindo.Renumber(-1, -1);
@@ -157,8 +159,12 @@ void Editor::start(const std::vector<std::string>& arguments, QSettings& store, 
     palette->onSymmetryClicked(palette->noSymmetryButton);
     palette->onViewModeClicked(palette->fullViewButton);
     // Once the main window has its size for the puzzle.
-    PullBackOffScreen(QApplication::topLevelWidgets(), screen);
-    PullBackOnceFramed({mainWindow.get(), palette.get(), newPuzzleDialog.get()}, screen);
+    for (QWidget* window : windows)
+        KeepOnScreen(*window, screen);
+    // The windows that show their changes on the grid at once.
+    for (const TPlacedWindow id : {pwAutomata, pwClue, pwMeghatarozasok, pwOutPut, pwDataBase})
+        if (!restored[id])
+            OpenBesideOnce(*windows[id], *mainWindow, {palette.get(), wordSearch.get()});
 }
 
 void Editor::openCommandLineFile(const std::vector<std::string>& arguments)

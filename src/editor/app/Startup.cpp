@@ -24,27 +24,42 @@
 
 namespace rindo {
 
-int RunEditor(QApplication& app)
-{
-    std::srand(unsigned(std::time(nullptr)));
-    const TFolders folders = FoldersFor(DefaultDataFolder());
+namespace {
 
-    TLanguage language;
-    const bool languageRead = LoadLanguageFile(folders.LanguageFile, language);
+// The language file's texts in force and the translations of its language
+// installed; false when the file could not be read.
+bool LoadLanguage(QCoreApplication& app, const TFolders& folders, TLanguage& language)
+{
+    const bool read = LoadLanguageFile(folders.LanguageFile, language);
     const size_t noMoreLexicons = size_t(Text::NoMoreLexicons) - 1; // Messages[0] is text 1
     if (language.Messages.size() > noMoreLexicons)
         language.Messages[noMoreLexicons] += " 5";
     ApplyLanguage(language);
     InstallTranslations(app, LanguageNamedBy(language.Captions),
                         QString::fromStdString(folders.Data) + QStringLiteral("translations"));
+    return read;
+}
 
+} // namespace
+
+int PrintHelp(QCoreApplication& app)
+{
+    TLanguage language;
+    LoadLanguage(app, FoldersFor(DefaultDataFolder()), language);
+    std::fputs(qPrintable(StartupHelpText()), stdout);
+    return 0;
+}
+
+int RunEditor(QApplication& app)
+{
+    std::srand(unsigned(std::time(nullptr)));
+    const TFolders folders = FoldersFor(DefaultDataFolder());
+
+    TLanguage language;
+    const bool languageRead = LoadLanguage(app, folders, language);
     LoadIconResources();
     QApplication::setWindowIcon(NamedIcon("view-full"));
     const TStartupOptions options = ParseStartupOptions(app.arguments());
-    if (options.help) {
-        std::fputs(qPrintable(StartupHelpText()), stdout);
-        return 0;
-    }
 
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     QtDialogs dialogs(*store);

@@ -3,9 +3,12 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 namespace rindo {
 
 int RunEditor(QApplication& app);
+// Prints the command line's help in the interface language; needs no display.
+int PrintHelp(QCoreApplication& app);
 
 } // namespace rindo

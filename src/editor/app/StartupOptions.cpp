@@ -39,6 +39,14 @@ TStartupOptions ParseStartupOptions(const QStringList& arguments)
     return options;
 }
 
+bool AsksForHelp(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return ParseStartupOptions(arguments).help;
+}
+
 QString StartupHelpText() { return Parser().parser.helpText(); }
 
 } // namespace rindo

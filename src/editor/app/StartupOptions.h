@@ -18,6 +18,8 @@ struct TStartupOptions {
 
 // arguments starts with the program's name.
 TStartupOptions ParseStartupOptions(const QStringList& arguments);
+// The same for main's arguments, before any application object exists.
+bool AsksForHelp(int argc, char** argv);
 // The --help text, in the interface language when a translation is installed.
 QString StartupHelpText();
 

@@ -3,7 +3,6 @@
 // "Settings" (the registry on Windows, the user's settings file elsewhere).
 #pragma once
 
-#include <QList>
 #include <QSize>
 
 #include <array>
@@ -37,18 +36,12 @@ QString PositionValueName(TPlacedWindow window, bool top);
 std::unique_ptr<QSettings> OpenSettingsStore();
 // Each value that exists sets the window's left or top; the palette goes to
 // the top right corner of the screen and the word search window to the bottom
-// right corner when their values are missing.
-void ReadWindowPositions(QSettings& store, const TPlacedWindows& windows, QSize screen);
+// right corner when their values are missing, and the other windows stay
+// where they are. Positions are those of the window frames, as Qt's pos() and
+// move() take them. Returns the windows that had a saved position.
+std::array<bool, PlacedWindowCount> ReadWindowPositions(QSettings& store, const TPlacedWindows& windows,
+                                                        QSize screen);
 // Nothing is written when the store cannot be written.
 void WriteWindowPositions(QSettings& store, const TPlacedWindows& windows);
-// Positions are those of the window frames, as Qt's pos() and move() take them,
-// in both directions. A window whose left or top lies at or beyond the edge of
-// the screen goes back to 0 there, and every window is then moved as little as
-// needed to lie whole on the screen that holds its corner (the primary screen
-// when none does), so its title bar can always be reached.
-void PullBackOffScreen(const QList<QWidget*>& windows, QSize screen);
-// The same again for each window once it is shown and its frame (unknown
-// before a window manager has framed it) is known.
-void PullBackOnceFramed(const QList<QWidget*>& windows, QSize screen);
 
 } // namespace rindo

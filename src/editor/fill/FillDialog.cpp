@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -123,10 +123,11 @@ void FillDialog::createControls()
     bestGauge = Gauge(this, "GaugeMax");
     depthGauge = Gauge(this, "GaugeAkt");
     checkGauge = Gauge(this, "Gauge3");
-    scanGauge->setToolTip(tr("Words of the current slot examined"));
-    bestGauge->setToolTip(tr("Deepest fill reached"));
-    depthGauge->setToolTip(tr("Current depth"));
-    checkGauge->setToolTip(tr("Latest check of the crossing words"));
+    auto* gauges = new QFormLayout;
+    gauges->addRow(tr("Words of the current slot examined"), scanGauge);
+    gauges->addRow(tr("Deepest fill reached"), bestGauge);
+    gauges->addRow(tr("Current depth"), depthGauge);
+    gauges->addRow(tr("Latest check of the crossing words"), checkGauge);
 
     settingsButton = Named<QPushButton>(this, "BSetting");
     startButton = Named<QPushButton>(this, "BAuto");
@@ -148,8 +149,7 @@ void FillDialog::createControls()
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    for (QProgressBar* gauge : {scanGauge, bestGauge, depthGauge, checkGauge})
-        layout->addWidget(gauge);
+    layout->addLayout(gauges);
 
     connect(strategyBox, &QComboBox::currentIndexChanged, this, [this] {
         if (st_.store)
@@ -212,8 +212,8 @@ void FillDialog::setOptionsEnabled(bool enabled)
 QString FillDialog::findings(const TFillResult& result) const
 {
     QStringList lines;
-    if (result.outcome == TFillOutcome::Impossible) {
-        const TPlacedWord& s = result.impossibleSlot;
+    if (result.unfillableSlot) {
+        const TSlotStart& s = *result.unfillableSlot;
         lines << tr("No word fits the %1 word at column %2, row %3, whatever the other words hold.")
                      .arg(s.direction == 0 ? tr("across") : tr("down"))
                      .arg(s.x + 1)

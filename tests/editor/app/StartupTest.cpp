@@ -47,9 +47,8 @@ TEST_F(StartupTest, WithoutSavedPositionsThePaletteOpensAtTheTopRightCorner)
 {
     StartWith({});
     const QSize screen = main().screenSize();
-    // Placed before it is shown, when its frame is not known yet.
-    EXPECT_EQ(palette().x(), screen.width() - palette().width());
-    EXPECT_EQ(palette().y(), 0);
+    // Its frame, unknown when it was placed, is on the screen once shown.
+    EXPECT_EQ(palette().frameGeometry().topRight(), QPoint(screen.width() - 1, 0));
     EXPECT_EQ(main().pos(), QPoint(0, 0));
 }
 
@@ -101,25 +100,28 @@ TEST_F(StartupTest, ASaveAndRestoreCycleBringsEveryWindowBackToItsPlace)
 TEST_F(StartupTest, ARestoredWindowLiesWholeOnTheScreen)
 {
     const QSize screen = main().screenSize();
-    const QSize size = palette().frameGeometry().size();
     struct Case {
         QPoint saved;
         QPoint restored;
+        QSize framesBack; // restored less this many widths and heights of the frame, known once shown
     };
     const Case cases[] = {
-        {{25, 30}, {25, 30}},                                                    // on the screen: kept
-        {{screen.width() + 500, 30}, {0, 30}},                                   // saved on a larger screen
-        {{40, -300}, {40, 0}},                                                   // title bar above the screen
-        {{-120, 10}, {0, 10}},                                                   // hanging out on the left
-        {{screen.width() - 10, 10}, {screen.width() - size.width(), 10}},        // hanging out on the right
-        {{10, screen.height() - 5}, {10, screen.height() - size.height()}},      // hanging out at the bottom
+        {{25, 30}, {25, 30}, {0, 0}},                                 // on the screen: kept
+        {{screen.width() + 500, 30}, {0, 30}, {0, 0}},                // saved on a larger screen
+        {{40, -300}, {40, 0}, {0, 0}},                                // title bar above the screen
+        {{-120, 10}, {0, 10}, {0, 0}},                                // hanging out on the left
+        {{screen.width() - 10, 10}, {screen.width(), 10}, {1, 0}},  // hanging out on the right
+        {{10, screen.height() - 5}, {10, screen.height()}, {0, 1}}, // hanging out at the bottom
     };
     for (const Case& c : cases) {
         store->setValue("Settings/FToolLeft", c.saved.x());
         store->setValue("Settings/FToolTop", c.saved.y());
         RestartEditor();
         StartWith({});
-        EXPECT_EQ(palette().pos(), c.restored) << c.saved.x() << "," << c.saved.y();
+        const QSize size = palette().frameGeometry().size();
+        const QPoint restored =
+            c.restored - QPoint(c.framesBack.width() * size.width(), c.framesBack.height() * size.height());
+        EXPECT_EQ(palette().pos(), restored) << c.saved.x() << "," << c.saved.y();
     }
 }
 

@@ -2,6 +2,7 @@
 // and dialogs, and the program's own compiled translations.
 #include "EditorFixture.h"
 
+#include "editor/app/AboutBox.h"
 #include "editor/app/StartupOptions.h"
 #include "editor/app/Translations.h"
 #include "qt/QtText.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -68,6 +70,32 @@ TEST_F(TranslationsTest, EnglishOrALanguageWithoutTranslationsStaysEnglishWithou
         EXPECT_TRUE(StartupHelpText().contains(QStringLiteral("Start without the splash screen.")));
     }
     EXPECT_EQ(InstallTranslations(*qApp, QLocale::Hungarian, QStringLiteral("/nonexistent")), 1); // Qt's only
+}
+
+// The texts of the about dialog: its labels, then the credit lines.
+QStringList AboutTexts()
+{
+    AboutBox box;
+    box.becomeDialog();
+    QStringList texts = {box.versionLabel->text(), box.statusLabel->text(), box.madeWithLabel->text()};
+    for (int line = 0; line < AboutBox::CreditLineCount; ++line)
+        texts << box.creditLine(line);
+    return texts;
+}
+
+// Only the product's name, the line that is Hungarian already and the empty
+// credit lines stay as they are.
+TEST_F(TranslationsTest, TheAboutBoxSpeaksTheInterfaceLanguage)
+{
+    const QStringList english = AboutTexts();
+    ASSERT_GE(InstallTranslations(*qApp, QLocale::Hungarian, OurTranslations), 2);
+    const QStringList hungarian = AboutTexts();
+    ASSERT_EQ(hungarian.size(), english.size());
+    const int creditsFrom = 3;
+    for (int i = 0; i < english.size(); ++i) {
+        const bool kept = i == creditsFrom || i == creditsFrom + 1 || english[i].isEmpty();
+        EXPECT_EQ(hungarian[i] == english[i], kept) << qPrintable(english[i]) << " | " << qPrintable(hungarian[i]);
+    }
 }
 
 TEST_F(TranslationsTest, EveryLinguistSourceIsCompiledIntoTheDataFolder)

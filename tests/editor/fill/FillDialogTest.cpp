@@ -6,6 +6,8 @@
 #include "qt/QtText.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -88,27 +90,54 @@ TEST_F(SmallFillTest, AFillOutsideANumberedWordIsRefused)
     EXPECT_FALSE(dialog().isVisible());
 }
 
-TEST_F(SmallFillTest, TheStrongStrategyIsRememberedAndNamesAHopelessRegion)
+TEST_F(SmallFillTest, EveryBarHasALabelBesideItSayingWhatItMeasures)
 {
-    // Across ALMA fits, but no word of two letters fits the column below L.
-    Grid({"....", "#.##"});
-    PutCursor(0, 0);
-    RunFill([this] {
-        auto* strategy = dialog().findChild<QComboBox*>("CBoxStrategy");
-        ASSERT_EQ(strategy->currentIndex(), 0) << "classic until chosen otherwise";
-        strategy->setCurrentIndex(1);
-        Button("BAuto").click();
-    });
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    const std::string& message = dialogs.Messages[0];
-    EXPECT_EQ(message.rfind(LanguageText(Text::NoWordFits), 0), 0u) << message;
-    EXPECT_GT(message.size(), LanguageText(Text::NoWordFits).size()) << "the slot is named: " << message;
-    EXPECT_EQ(rindo().ReadAcrossWord(0, 0), "????") << "nothing written";
-    EXPECT_EQ(store->value("FillStrategy").toInt(), 1);
+    dialog().show();
+    QStringList texts;
+    for (QProgressBar* bar : {dialog().scanGauge, dialog().bestGauge, dialog().depthGauge, dialog().checkGauge}) {
+        const QRect at = bar->geometry();
+        QStringList beside;
+        for (const QLabel* label : dialog().findChildren<QLabel*>()) {
+            const QRect l = label->geometry();
+            if (label->isVisible() && !label->text().isEmpty() && l.right() < at.left() && l.top() <= at.bottom() &&
+                l.bottom() >= at.top())
+                beside << label->text();
+        }
+        ASSERT_EQ(beside.size(), 1) << qPrintable(bar->objectName()) << ": " << qPrintable(beside.join(" | "));
+        texts << beside.front();
+    }
+    EXPECT_EQ(texts.removeDuplicates(), 0) << qPrintable(texts.join(" | "));
+    dialog().hide();
+}
+
+TEST_F(SmallFillTest, BothStrategiesNameTheSlotNoWordFitsAndTheChoiceIsRemembered)
+{
+    // Across ALMA fits, but no word of two letters fits the column below L:
+    // the classic fill finds no word for the row, the strong one none for the column.
+    const std::pair<int, const char*> cases[] = {{0, "across word at column 1, row 1"},
+                                                 {1, "down word at column 2, row 1"}};
+    for (const auto& [strategy, slot] : cases) {
+        Grid({"....", "#.##"});
+        PutCursor(0, 0);
+        dialogs.Messages.clear();
+        RunFill([this, strategy = strategy] {
+            if (strategy == 0) {
+                EXPECT_EQ(dialog().strategyBox->currentIndex(), 0) << "classic until chosen otherwise";
+            }
+            dialog().strategyBox->setCurrentIndex(strategy);
+            Button("BAuto").click();
+        });
+        ASSERT_EQ(dialogs.Messages.size(), 1u);
+        const std::string& message = dialogs.Messages[0];
+        EXPECT_EQ(message.rfind(LanguageText(Text::NoWordFits), 0), 0u) << message;
+        EXPECT_NE(message.find(slot), std::string::npos) << "the slot is named: " << message;
+        EXPECT_EQ(rindo().ReadAcrossWord(0, 0), "????") << "nothing written";
+        EXPECT_EQ(store->value("FillStrategy").toInt(), strategy);
+    }
 
     store->setValue("FillStrategy", 0);
     RunFill([this] {
-        EXPECT_EQ(dialog().findChild<QComboBox*>("CBoxStrategy")->currentIndex(), 0);
+        EXPECT_EQ(dialog().strategyBox->currentIndex(), 0);
         Button("BKilep").click();
     });
 }
