@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,7 +53,19 @@ bool Framed(const QWidget& window) { return window.frameGeometry() != window.geo
 
 class ScreenKeeper : public QObject {
 public:
-    ScreenKeeper(QWidget& window, QSize screen) : QObject(&window), window_(window), screen_(screen) {}
+    ScreenKeeper(QWidget& window, QSize screen) : QObject(&window), window_(window), screen_(screen)
+    {
+        // The real frame may arrive later than Qt's first guess at it, and
+        // without a move of the window (the window manager's frame extents
+        // come separately): the frame is looked at now and then until it has
+        // stood where it was to go for a few looks in a row.
+        framePoll_.setInterval(50);
+        connect(&framePoll_, &QTimer::timeout, this, [this] {
+            placeOnceFramed();
+            if (!framePending_ || ++polls_ >= MaxPolls)
+                stopPlacing();
+        });
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -62,20 +75,20 @@ public:
                 PullBack(window_, screen_);
                 break;
             }
-            // A platform that learns the frame only now may put the window
-            // itself where its frame was to go, or the new frame a border's
-            // width off it.
             wanted_ = window_.pos();
             framePending_ = true;
+            stillPolls_ = 0;
+            polls_ = 0;
             // Some platforms frame the window while showing it, others later.
             QMetaObject::invokeMethod(this, [this] { placeOnceFramed(); }, Qt::QueuedConnection);
+            framePoll_.start();
             break;
         case QEvent::Move:
         case QEvent::Resize:
             placeOnceFramed();
             break;
         case QEvent::Hide:
-            framePending_ = false;
+            stopPlacing();
             break;
         default:
             break;
@@ -88,18 +101,32 @@ private:
     {
         if (!framePending_ || !window_.isVisible() || !Framed(window_))
             return;
-        framePending_ = false;
         framedBefore_ = true;
         const QPoint at = OnScreen(QRect(wanted_, window_.frameGeometry().size()), screen_);
-        if (at != window_.pos())
+        if (at != window_.pos()) {
+            stillPolls_ = 0;
             window_.move(at);
+        } else if (++stillPolls_ >= SettledPolls) {
+            framePending_ = false;
+        }
     }
+    void stopPlacing()
+    {
+        framePending_ = false;
+        framePoll_.stop();
+    }
+
+    static constexpr int SettledPolls = 4; // the frame where it was to go four looks in a row
+    static constexpr int MaxPolls = 100; // five seconds
 
     QWidget& window_;
     QSize screen_;
     QPoint wanted_; // where the frame was to go when the window was first shown
     bool framePending_ = false;
     bool framedBefore_ = false;
+    QTimer framePoll_;
+    int polls_ = 0;
+    int stillPolls_ = 0;
 };
 
 class FirstOpening : public QObject {
