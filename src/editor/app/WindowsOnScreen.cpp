@@ -51,10 +51,13 @@ int64_t Covered(const QRect& a, const QRect& b)
 // A frame is known once the window manager has put one around the window.
 bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
+constexpr const char* KeeperName = "screenKeeper";
+
 class ScreenKeeper : public QObject {
 public:
     ScreenKeeper(QWidget& window, QSize screen) : QObject(&window), window_(window), screen_(screen)
     {
+        setObjectName(KeeperName);
         // The real frame may arrive later than Qt's first guess at it, and
         // without a move of the window (the window manager's frame extents
         // come separately): the frame is looked at now and then until it has
@@ -95,6 +98,8 @@ public:
         }
         return false;
     }
+
+    bool placing() const { return framePending_; }
 
 private:
     void placeOnceFramed()
@@ -175,6 +180,12 @@ void KeepOnScreen(QWidget& window, QSize screen)
 {
     PullBack(window, screen);
     window.installEventFilter(new ScreenKeeper(window, screen));
+}
+
+bool StillPlacing(const QWidget& window)
+{
+    const auto* keeper = window.findChild<QObject*>(KeeperName, Qt::FindDirectChildrenOnly);
+    return keeper && static_cast<const ScreenKeeper*>(keeper)->placing();
 }
 
 QPoint PlaceBeside(QSize frame, QRect main, const QList<QRect>& others, QRect screen)

@@ -20,6 +20,9 @@ void PullBack(QWidget& window, QSize screen);
 // The same at once and then every time the window is shown, again once the
 // window manager has framed it (its frame is unknown before).
 void KeepOnScreen(QWidget& window, QSize screen);
+// True while a window shown for the first time still waits for its frame to
+// stand where it was to go; moves made meanwhile are undone.
+bool StillPlacing(const QWidget& window);
 
 // Where a frame of this size goes beside the main window's frame: right of
 // it, left, below or above, whichever lies on the screen covering the least

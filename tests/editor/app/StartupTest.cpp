@@ -5,6 +5,7 @@
 #include "base/LanguageTexts.h"
 #include "editor/app/AboutBox.h"
 #include "editor/app/WindowPositions.h"
+#include "editor/app/WindowsOnScreen.h"
 #include "editor/newpuzzle/NewPuzzleDialog.h"
 #include "files/PuzzleFile.h"
 #include "qt/QtText.h"
@@ -68,6 +69,7 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
     EXPECT_EQ(palette().pos(), QPoint(0, 20));
     EXPECT_EQ(editor->newPuzzleDialog->pos(), QPoint(15, 0));
 
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !StillPlacing(palette()); }));
     palette().move(123, 45);
     WriteWindowPositions(*store, editor->placedWindows());
     store->beginGroup("Settings");
@@ -80,6 +82,7 @@ TEST_F(StartupTest, SavedPositionsAreRestoredAndThoseOffTheScreenPulledBack)
 TEST_F(StartupTest, ASaveAndRestoreCycleBringsEveryWindowBackToItsPlace)
 {
     StartWith({});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !StillPlacing(main()) && !StillPlacing(palette()); }));
     main().move(70, 50);
     palette().move(300, 120);
     editor->newPuzzleDialog->move(20, 40);
