@@ -42,12 +42,23 @@ public:
     std::deque<std::vector<std::string>> FileLists; // for choices of several files
     std::deque<std::optional<TColor>> Colors;
     std::vector<std::string> Messages; // texts of the message boxes shown
+    std::vector<std::string> Captions; // their captions, in step
+    std::vector<QString> UnicodeTexts; // the texts shown as Unicode, whole
     std::vector<std::string> Questions;
     std::vector<TFileDialogRequest> FileDialogs;
     int Beeps = 0;
 
     void Beep() override { ++Beeps; }
-    void Message(QWidget*, const std::string& text, const std::string&) override { Messages.push_back(text); }
+    void Message(QWidget*, const std::string& text, const std::string& caption) override
+    {
+        Messages.push_back(text);
+        Captions.push_back(caption);
+    }
+    void UnicodeMessage(QWidget* parent, const QString& text, const std::string& caption) override
+    {
+        UnicodeTexts.push_back(text);
+        Dialogs::UnicodeMessage(parent, text, caption);
+    }
     TAnswer Question(QWidget*, const std::string& text, const std::string&, bool withCancel) override;
     std::optional<std::string> OpenFileName(QWidget*, const TFileDialogRequest& request) override;
     std::vector<std::string> OpenFileNames(QWidget*, const TFileDialogRequest& request) override;

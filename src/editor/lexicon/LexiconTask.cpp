@@ -1,5 +1,7 @@
 #include "editor/lexicon/LexiconTask.h"
 
+#include "base/LanguageTexts.h"
+
 #include "editor/widgets/Dialogs.h"
 #include "lexicon/LexiconProgress.h"
 #include "qt/QtText.h"
@@ -66,7 +68,7 @@ public:
     {
         ask([&] {
             dialogs_.Beep();
-            dialogs_.Message(window_, text, {});
+            dialogs_.Message(window_, text, LanguageText(Text::Warning));
         });
     }
     void WarnUnmappable(const std::string& path, size_t line, char32_t character) override
@@ -78,7 +80,11 @@ public:
                 .arg(line)
                 .arg(QString::fromUcs4(&character, 1))
                 .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, QChar('0')));
-        Warn(ToCp1250(text));
+        // Shown as Unicode: the code page has no place for the very character named.
+        ask([&] {
+            dialogs_.Beep();
+            dialogs_.UnicodeMessage(window_, text, LanguageText(Text::Warning));
+        });
     }
     // Not a failure: the user asked for the stop and is told what it left.
     void Stopped(TStopOutcome outcome, const std::string& lexicon) override

@@ -121,6 +121,11 @@ TEST_F(LexiconDialogTest, AUtf8FileWithACharacterTheLexiconsCannotHoldIsRefusedW
     const QString message = FromCp1250(dialogs.Messages[0]);
     EXPECT_TRUE(message.contains(QString::fromStdString(path) + ", line 2")) << message.toStdString();
     EXPECT_TRUE(message.contains("U+0175")) << message.toStdString();
+    // The box shows the character itself, which the code page would turn into "?".
+    ASSERT_EQ(dialogs.UnicodeTexts.size(), 1u);
+    EXPECT_TRUE(dialogs.UnicodeTexts[0].contains(QString::fromUtf8("\u201C\u0175\u201D")))
+        << dialogs.UnicodeTexts[0].toStdString();
+    EXPECT_EQ(dialogs.Captions[0], LanguageText(Text::Warning));
     EXPECT_EQ(std::filesystem::file_size(gdb().LexiconPath(0)), before);
     EXPECT_FALSE(std::filesystem::exists(gdb().HeadwordIndexPath()));
 }
