@@ -64,13 +64,7 @@ public:
         post(view_.bar, [bar = view_.bar, position] { bar->setValue(int(position)); });
     }
     bool KeepGoing() override { return !stop_; }
-    void Warn(const std::string& text) override
-    {
-        ask([&] {
-            dialogs_.Beep();
-            dialogs_.Message(window_, text, LanguageText(Text::Warning));
-        });
-    }
+    void Warn(const std::string& text) override { warn(FromCp1250(text)); }
     void WarnUnmappable(const std::string& path, size_t line, char32_t character) override
     {
         const QString text =
@@ -80,11 +74,7 @@ public:
                 .arg(line)
                 .arg(QString::fromUcs4(&character, 1))
                 .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, QChar('0')));
-        // Shown as Unicode: the code page has no place for the very character named.
-        ask([&] {
-            dialogs_.Beep();
-            dialogs_.UnicodeMessage(window_, text, LanguageText(Text::Warning));
-        });
+        warn(text);
     }
     // Not a failure: the user asked for the stop and is told what it left.
     void Stopped(TStopOutcome outcome, const std::string& lexicon) override
@@ -99,6 +89,14 @@ public:
     }
 
 private:
+    // Shown as Unicode: a refusal may name a character the code page has no place for.
+    void warn(const QString& text)
+    {
+        ask([&] {
+            dialogs_.Beep();
+            dialogs_.UnicodeMessage(window_, text, LanguageText(Text::Warning));
+        });
+    }
     template <typename F>
     static void post(QObject* to, F&& f)
     {
