@@ -16,6 +16,10 @@
         <translation>%1, %2. sor: a(z) „%3” karakter (U+%4) nem tárolható lexikonban. A fájlból semmi sem került importálásra.</translation>
     </message>
     <message>
+        <source>%1 entries and %2 words were added.</source>
+        <translation>%1 szócikk és %2 szó került a lexikonokba.</translation>
+    </message>
+    <message>
         <source>The re-index was stopped. The previous index stays in use, complete.</source>
         <translation>Az újraindexelés leállt. A korábbi index maradt érvényben, hiánytalanul.</translation>
     </message>

@@ -155,6 +155,13 @@ void TCliProgress::Stopped(TStopOutcome outcome, const std::string& lexicon)
     }
 }
 
+void TCliProgress::Imported(const TImportCounts& added)
+{
+    EndLine();
+    std::fprintf(stderr, "rindo-cli lexicon: %lld entries and %lld words added\n", (long long)added.entries,
+                 (long long)added.words);
+}
+
 bool TCliProgress::Ask(const std::string& question, const std::string& caption)
 {
     EndLine();

@@ -34,6 +34,7 @@ public:
     void Warn(const std::string& text) override;
     void WarnUnmappable(const std::string& path, size_t line, char32_t character) override;
     void Stopped(TStopOutcome outcome, const std::string& lexicon) override;
+    void Imported(const TImportCounts& added) override;
     bool Ask(const std::string& question, const std::string& caption) override;
 
 private:

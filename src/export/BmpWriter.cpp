@@ -53,9 +53,13 @@ std::string Encode(int width, int height, int bitsPerPixel, const std::vector<TC
         out += char(RedOf(c));
         out += char(0);
     }
-    out.resize(offset + imageBytes, '\0');
-    for (int y = 0; y < height; ++y)
-        row(y, &out[offset + stride * uint32_t(height - 1 - y)]);
+    // Row by row into the reserved room: a picture of several megabytes is not
+    // first filled with zeros only to be written over.
+    std::string line(stride, '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        row(y, line.data());
+        out += line;
+    }
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include "lexicon/HeadwordWords.h"
 #include "lexicon/LexiconIo.h"
 
+#include <utility>
+
 namespace rindo {
 
 namespace {
@@ -80,6 +82,7 @@ bool TEntryBatch::Add(int difficulty, const std::string& headword, const std::st
                                 uint32_t(offset), runStart});
     }
     AppendRun(runs_, runStart, run);
+    ++collected_;
     return true;
 }
 
@@ -102,6 +105,7 @@ bool TEntryBatch::Flush()
     }
     ok = std::fclose(f) == 0 && ok;
     records_.clear();
+    const int64_t entries = std::exchange(collected_, 0);
     if (!ok) {
         runs_.clear();
         words_.clear();
@@ -113,9 +117,14 @@ bool TEntryBatch::Flush()
     if (index)
         ok = std::fclose(index) == 0 && ok;
     runs_.clear();
-    for (const auto& [length, list] : words_)
+    int64_t words = 0;
+    for (const auto& [length, list] : words_) {
         ok = gdb_.AppendWordRecords(length, list) && ok;
+        words += int64_t(list.size());
+    }
     words_.clear();
+    if (ok)
+        written_.Add({entries, words});
     return ok;
 }
 

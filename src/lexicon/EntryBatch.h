@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lexicon/LexiconFormat.h"
+#include "lexicon/LexiconProgress.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,8 @@ public:
     // and the word index files; then starts collecting afresh. False when a file
     // could not be written; a failed lexicon write leaves that file as it was.
     bool Flush();
+    // The entries and words of the flushes that wrote every file.
+    const TImportCounts& Written() const { return written_; }
 
 private:
     // Reads where the lexicon file's end marker and the headword index end.
@@ -38,6 +41,8 @@ private:
     uint32_t firstRun_ = 0;        // record number of the first collected run
     std::vector<uint8_t> runs_;    // scrambled runs
     std::map<int, std::vector<TWordRecord>> words_; // by length
+    int64_t collected_ = 0;                         // entries since the last flush
+    TImportCounts written_;
 };
 
 } // namespace rindo

@@ -18,6 +18,7 @@
 namespace rindo {
 
 class TLexiconProgress;
+struct TImportCounts;
 
 // How indexing one lexicon ended.
 enum class TIndexOutcome {
@@ -94,7 +95,9 @@ public:
 
     // ---- index files ----
     bool RemoveLexiconFromIndex(int length, int lexicon, uint32_t offset);
-    TIndexOutcome IndexLexicon(int number, TLexiconProgress& progress);
+    // indexed, when given, receives the entries and words that went into the
+    // index (only when the outcome is Done or Damaged).
+    TIndexOutcome IndexLexicon(int number, TLexiconProgress& progress, TImportCounts* indexed = nullptr);
     bool AppendWordRecords(int length, const std::vector<TWordRecord>& records);
     // Deletes the headword index and every word index file.
     void DeleteIndexFiles();

@@ -23,12 +23,13 @@ struct TWalk {
     std::vector<uint8_t> runs;                     // scrambled run records for the headword index
     uint32_t runCount = 0;                         // records in the headword index so far
     size_t words = 0;
+    int64_t entries = 0;
     int64_t stoppedAt = 0;                         // record where a damaged walk ended
 };
 
 } // namespace
 
-TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
+TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress, TImportCounts* indexed)
 {
     std::vector<uint8_t> file;
     const TReadResult read = ReadWholeFile(LexiconPath(number), file, MaxLexiconFileSize);
@@ -78,6 +79,7 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
         pos += length;
         if (status & EntryDeleted)
             continue;
+        ++walk.entries;
         std::string text(size_t(length), '\0');
         XorKeyStream(key, &file[size_t(textStart)], reinterpret_cast<uint8_t*>(text.data()), text.size());
         const TEntryParts parts = SplitEntryText(text);
@@ -120,6 +122,8 @@ TIndexOutcome TGDB::IndexLexicon(int number, TLexiconProgress& progress)
         progress.Warn(LanguageText(Text::LexiconNotRead));
         return TIndexOutcome::Unwritten;
     }
+    if (indexed)
+        *indexed = {walk.entries, int64_t(walk.words)};
     return damaged ? TIndexOutcome::Damaged : TIndexOutcome::Done;
 }
 

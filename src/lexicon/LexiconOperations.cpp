@@ -37,7 +37,8 @@ std::string ImportFailure(Text reason, const TImportLine& line)
 
 // Every line is checked before the first is added, so a file with a bad line
 // adds nothing. A stop keeps the entries added before it, each one whole.
-bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProgress& progress)
+bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProgress& progress,
+                    TImportCounts& added)
 {
     std::string bytes;
     if (!ReadTextFile(path, bytes)) {
@@ -64,21 +65,26 @@ bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProg
     progress.SetTitle(LanguageText(Text::Importing));
     progress.SetLabel(std::to_string(lines.size()) + " " + LanguageText(Text::Lines));
     TEntryBatch batch(gdb, target);
+    const auto flush = [&] {
+        const bool written = batch.Flush();
+        added.Add(batch.Written());
+        return written;
+    };
     for (size_t i = 0; i < lines.size(); ++i) {
         progress.SetPosition(int64_t(i));
         if (!progress.KeepGoing()) {
-            batch.Flush();
+            flush();
             return false;
         }
         const TImportLine line = ParseImportLine(lines[i]);
         if (!batch.Add(line.difficulty, line.headword, line.definition)) {
-            batch.Flush();
+            flush();
             progress.Warn(ImportFailure(Text::EntryNotAdded, line));
             return false;
         }
     }
     progress.SetPosition(int64_t(lines.size()));
-    if (!batch.Flush()) {
+    if (!flush()) {
         progress.Warn(LanguageText(Text::ImportStopped) + "\r\n" + LanguageText(Text::EntryNotAdded));
         return false;
     }
@@ -88,7 +94,8 @@ bool ImportTextFile(TGDB& gdb, const std::string& path, int target, TLexiconProg
 enum class TWholeImport { Imported, Skipped, NoRoom, Stopped };
 
 // name: the lexicon's name, once it has been read.
-TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProgress& progress, std::string& name)
+TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProgress& progress, std::string& name,
+                               TImportCounts& added)
 {
     std::vector<uint8_t> bytes(LexiconHeader.size());
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -120,7 +127,8 @@ TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProg
         return TWholeImport::Skipped;
     }
     progress.SetTitle(name);
-    const TIndexOutcome outcome = gdb.IndexLexicon(number, progress);
+    TImportCounts indexed;
+    const TIndexOutcome outcome = gdb.IndexLexicon(number, progress, &indexed);
     if (outcome == TIndexOutcome::Stopped || outcome == TIndexOutcome::Unreadable) {
         // Without its words in the index the lexicon is not taken at all.
         gdb.DeleteLexiconFile(number);
@@ -130,6 +138,7 @@ TWholeImport ImportWholeLexicon(TGDB& gdb, const std::string& path, TLexiconProg
         return outcome == TIndexOutcome::Stopped ? TWholeImport::Stopped : TWholeImport::Skipped;
     }
     gdb.RefreshLexiconList();
+    added.Add(indexed);
     return TWholeImport::Imported;
 }
 
@@ -141,15 +150,16 @@ bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int te
     const bool textAllowed =
         textTarget >= 0 && textTarget < MaxLexicons && gdb.LexiconPositionOf[size_t(textTarget)] >= 0;
     bool ok = true;
+    TImportCounts added;
     for (const std::string& path : paths) {
         if (HasExtension(path, "txt") && textAllowed) {
-            ok = ImportTextFile(gdb, path, textTarget, progress);
+            ok = ImportTextFile(gdb, path, textTarget, progress, added);
             if (!ok)
                 break;
             continue;
         }
         std::string name;
-        const TWholeImport result = ImportWholeLexicon(gdb, path, progress, name);
+        const TWholeImport result = ImportWholeLexicon(gdb, path, progress, name, added);
         ok = ok && result == TWholeImport::Imported;
         if (result == TWholeImport::NoRoom || result == TWholeImport::Stopped)
             break;
@@ -160,6 +170,7 @@ bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int te
         }
     }
     ClearProgress(progress);
+    progress.Imported(added);
     return ok;
 }
 

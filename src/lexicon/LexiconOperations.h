@@ -17,8 +17,9 @@ class TLexiconProgress;
 // file under the first free number. Stops at the first failing text file; a
 // whole lexicon that cannot be taken is reported and skipped. A stop while a
 // whole lexicon is indexed leaves it out, its file deleted; a stop that comes
-// after it was indexed keeps it; progress.Stopped says which. False when
-// anything failed or a stop left something out.
+// after it was indexed keeps it; progress.Stopped says which, and
+// progress.Imported at the end what was added. False when anything failed or a
+// stop left something out.
 bool ImportLexiconFiles(TGDB& gdb, const std::vector<std::string>& paths, int textTarget, TLexiconProgress& progress);
 
 // Copies the lexicon files: the first to target, each further one to its name

@@ -18,6 +18,18 @@ enum class TStopOutcome {
     ImportFinished,  // the stop came after the lexicon was imported and indexed: it is kept
 };
 
+// What an import added to the lexicons, each entry whole and indexed.
+struct TImportCounts {
+    int64_t entries = 0;
+    int64_t words = 0; // word index records: a headword of several words gives several
+
+    void Add(const TImportCounts& more)
+    {
+        entries += more.entries;
+        words += more.words;
+    }
+};
+
 class TLexiconProgress {
 public:
     virtual ~TLexiconProgress() = default;
@@ -43,6 +55,8 @@ public:
     // How a stopped re-index or lexicon import ended; lexicon is the name of the
     // lexicon being imported (empty for a re-index).
     virtual void Stopped(TStopOutcome /*outcome*/, const std::string& /*lexicon*/) {}
+    // Once at the end of every import, with what it added over all its files.
+    virtual void Imported(const TImportCounts& /*added*/) {}
     // A yes/no question; the default answer is no.
     virtual bool Ask(const std::string& /*question*/, const std::string& /*caption*/) { return false; }
 };

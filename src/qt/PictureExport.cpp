@@ -41,9 +41,10 @@ TRgbImage ToRgbImage(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB888);
     TRgbImage out{image.width(), image.height(), {}};
-    out.Pixels.resize(size_t(image.width()) * size_t(image.height()) * 3);
+    const size_t rowBytes = size_t(image.width()) * 3;
+    out.Pixels.reserve(rowBytes * size_t(image.height())); // no zeros written first
     for (int y = 0; y < image.height(); ++y)
-        std::copy_n(image.constScanLine(y), size_t(image.width()) * 3, &out.Pixels[size_t(y) * size_t(image.width()) * 3]);
+        out.Pixels.insert(out.Pixels.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "render/FittedText.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace rindo {
 
@@ -27,5 +29,62 @@ void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int r
 }
 
 int TextRoom(int size) { return size - 2 * std::max(1, size / 20); }
+
+namespace {
+
+// The centre nearest to wanted, within lo..hi, at which a text of the given
+// width stays clear of each box (already widened by the gap); nullopt if none.
+std::optional<int> ClearCentre(const std::vector<TRect>& boxes, int width, int wanted, int lo, int hi)
+{
+    const auto blocked = [&](int centre) {
+        const int left = centre - width / 2;
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const TRect& box) { return left < box.Right && box.Left < left + width; });
+    };
+    std::optional<int> best;
+    const auto consider = [&](int centre) {
+        if (centre < lo || centre > hi || blocked(centre))
+            return;
+        if (!best || std::abs(centre - wanted) < std::abs(*best - wanted))
+            best = centre;
+    };
+    consider(std::clamp(wanted, lo, hi));
+    for (const TRect& box : boxes) {
+        consider(box.Left - width + width / 2);
+        consider(box.Right + width / 2);
+    }
+    return best;
+}
+
+} // namespace
+
+TTextPlace TextPlaceClearOf(const std::vector<TRect>& ink, const TRect& room, TPixelPoint at, TSize full, int ascent,
+                            int gap)
+{
+    for (int height = full.Height; height >= full.Height * 3 / 5 && height > 0; --height) {
+        const int width = full.Width * height / full.Height;
+        const int reach = ascent * height / full.Height;
+        const int lo = std::min(at.x, room.Left + width / 2);
+        const int hi = std::max(at.x, room.Right - width + width / 2);
+        std::optional<TTextPlace> best;
+        int bestMove = 0;
+        for (int baseline = at.y; baseline <= std::max(at.y, room.Bottom); ++baseline) {
+            // The boxes beside this band of rows, widened by the gap.
+            std::vector<TRect> beside;
+            for (const TRect& box : ink)
+                if (baseline - reach < box.Bottom + gap && box.Top - gap <= baseline)
+                    beside.push_back({box.Left - gap, box.Top, box.Right + gap, box.Bottom});
+            const std::optional<int> centre = ClearCentre(beside, width, at.x, lo, hi);
+            const int move = centre ? std::abs(*centre - at.x) + baseline - at.y : 0;
+            if (centre && (!best || move < bestMove)) {
+                best = TTextPlace{height, {*centre, baseline}};
+                bestMove = move;
+            }
+        }
+        if (best)
+            return *best;
+    }
+    return {full.Height, at};
+}
 
 } // namespace rindo

@@ -1,8 +1,10 @@
 // Letter squares: fill, markers, edges, letter, clue number, and the parts of
-// bend marks and clue arrows that reach into the square from its neighbours.
+// bend marks and clue arrows that reach into the square from its neighbours;
+// the letter comes last, clear of them.
 #include "model/Rindo.h"
 #include "render/DrawingLimits.h"
 #include "render/FittedText.h"
+#include "render/InkBoxCanvas.h"
 #include "render/Renderer.h"
 
 #include <algorithm>
@@ -20,19 +22,18 @@ void TRenderer::DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, i
         DrawMarkers(canvas, square, left, top);
     DrawSquareEdges(canvas, x, y, left, top);
     DrawNumber(canvas, square, left, top);
-    bool reached = false;
+    std::vector<TRect> arrowInk;
     if (!Rindo.View.HideArrows) {
+        TInkBoxCanvas arrows(canvas, {left, top, left + S + 1, top + S + 1});
         const TColor arrow = View(Rindo.ArrowColor, clBlack);
-        canvas.Pen = {arrow, ThinPx};
-        canvas.Brush = {arrow, false};
-        reached = DrawBendMarks(canvas, x, y, left, top);
-        canvas.Font.Color = View(Rindo.ClueColor, clBlack);
-        reached = DrawNeighbourArrows(canvas, x, y, left, top) || reached;
+        arrows.Pen = {arrow, ThinPx};
+        arrows.Brush = {arrow, false};
+        DrawBendMarks(arrows, x, y, left, top);
+        arrows.Font.Color = View(Rindo.ClueColor, clBlack);
+        DrawNeighbourArrows(arrows, x, y, left, top);
+        arrowInk = arrows.Boxes();
     }
-    // The letter comes after the arrows, with a rim of the square's colour
-    // around its strokes when something reached in, so that an arrow never
-    // hides or touches an accent.
-    DrawLetter(canvas, square, left, top, reached ? std::optional<TColor>(fill) : std::nullopt);
+    DrawLetter(canvas, square, left, top, arrowInk);
 }
 
 void TRenderer::DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int top)
@@ -69,7 +70,8 @@ void TRenderer::DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int
     }
 }
 
-void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, std::optional<TColor> rim)
+void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top,
+                           const std::vector<TRect>& arrowInk)
 {
     const int S = CellSize;
     canvas.Brush.Clear = true;
@@ -84,10 +86,23 @@ void TRenderer::DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int 
         return;
     SetFont(canvas, square.FontName, Rindo.LetterFont, FontHeight(Rindo.LetterSize), View(Rindo.LetterColor, clBlack));
     const int x = left + S / 2, y = top + LetterBaseline();
-    if (rim)
-        TextOutWithin(canvas, x, y, text, TextRoom(S), *rim, std::max(1, S / 48));
-    else
+    if (arrowInk.empty()) {
         TextOutWithin(canvas, x, y, text, TextRoom(S));
+        return;
+    }
+    // An arrow's tip next to an accent reads as a second accent (Ó as Ő): the
+    // letter keeps clear of the arrows' ink, moved down or aside or smaller when
+    // it must be, and a rim of the square's colour parts any stroke that still
+    // comes near.
+    const TTextMetrics metrics = canvas.TextMetrics();
+    // Inside the thickest edge the square can have, with the usual margin.
+    const int inset = (ThickPx + 1) / 2 + std::max(1, S / 20);
+    const TRect room{left + inset, top + inset, left + S - inset, top + S - inset};
+    const TTextPlace place = TextPlaceClearOf(arrowInk, room, {x, y - (metrics.Height - metrics.Ascent)},
+                                              canvas.TextExtent(text), metrics.Ascent, std::max(2, S / 16));
+    canvas.Font.Height = place.Height;
+    canvas.VertAlign = TVertAlign::Baseline;
+    TextOutWithin(canvas, place.At.x, place.At.y, text, TextRoom(S), View(square.Color, clWhite), std::max(1, S / 48));
 }
 
 int TRenderer::LetterBaseline() const
@@ -124,7 +139,7 @@ bool TRenderer::IsBendB(int x, int y) const
 
 // The mark of a bend square crosses into its neighbours; each of them draws the
 // part that falls inside it.
-bool TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
+void TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
 {
     const int S = CellSize;
     const int l = left - OffsetX;
@@ -143,16 +158,12 @@ bool TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
         {turns(x, y + 1) && IsBendA(x, y + 1), l, t + S, false}, {turns(x - 1, y) && IsBendA(x - 1, y), l - S, t, false},
         {turns(x + 1, y) && IsBendB(x + 1, y), l + S, t, true},  {turns(x, y - 1) && IsBendB(x, y - 1), l, t - S, true},
     };
-    bool any = false;
     for (const Mark& m : marks)
-        if (m.drawn) {
+        if (m.drawn)
             RunArrowStyle(canvas, m.originX, m.originY, "[Direction]", m.swap, false);
-            any = true;
-        }
-    return any;
 }
 
-bool TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top)
+void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top)
 {
     const int S = CellSize;
     const int l = left - OffsetX;
@@ -164,16 +175,13 @@ bool TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int
     };
     const Neighbour neighbours[] = {
         {x > 0, -1, 0}, {y > 0, 0, -1}, {x + 1 < Rindo.Width, 1, 0}, {y + 1 < Rindo.Height, 0, 1}};
-    bool any = false;
     for (const Neighbour& n : neighbours) {
         if (!n.exists || Rindo.Cell(x + n.dx, y + n.dy).Kind != ckClue)
             continue;
         const int nl = l + n.dx * S;
         const int nt = t + n.dy * S;
         DrawClueSquare(canvas, x + n.dx, y + n.dy, nl, nt, nl + S, nt + S, false);
-        any = true;
     }
-    return any;
 }
 
 } // namespace rindo

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,11 +61,12 @@ private:
     void DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, int y, int left, int top);
     void DrawMarkers(TCanvas& canvas, const TNBetu& square, int left, int top);
     // rim: the colour of a thin outline around the letter's strokes, if any.
-    void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, std::optional<TColor> rim);
+    // arrowInk: boxes of what the arrows reaching in have drawn, which the letter keeps clear of.
+    void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, const std::vector<TRect>& arrowInk);
     void DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int top);
     // Both return whether anything was drawn into the square.
-    bool DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
-    bool DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
+    void DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
+    void DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
     void DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom, bool full);
     void DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
     void DrawTextBlock(TCanvas& canvas, int vAlign, int hAlign, const std::vector<std::string>& lines,

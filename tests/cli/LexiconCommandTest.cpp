@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(LexiconCommand, ImportExportAndReindex)
     words.close();
     const CliTextRun imported = Cli({"import", words.fileName(), "--into", "0"});
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_THAT(imported.err.toStdString(), ::testing::HasSubstr("2 entries and 2 words added"));
     EXPECT_EQ(Cli({"search", "k?rte"}).out, "KÖRTE\tGyümölcsök\t-\t\n");
 
     const QString copy = dir_.filePath("copy.kvl");

@@ -37,6 +37,7 @@ struct TRecordingProgress : TLexiconProgress {
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
     std::vector<std::string> stops; // "<outcome number>|<lexicon>"
+    std::vector<std::pair<int64_t, int64_t>> imported; // entries, words
     bool answer = false;
     long keepGoingCalls = 0;
     long stopAfter = -1; // KeepGoing says false from this call on
@@ -45,6 +46,7 @@ struct TRecordingProgress : TLexiconProgress {
     void SetPosition(int64_t at) override { position = at; }
     bool KeepGoing() override { return stopAfter < 0 || ++keepGoingCalls <= stopAfter; }
     void Warn(const std::string& text) override { warnings.push_back(text); }
+    void Imported(const TImportCounts& added) override { imported.emplace_back(added.entries, added.words); }
     void Stopped(TStopOutcome outcome, const std::string& lexicon) override
     {
         stops.push_back(std::to_string(int(outcome)) + "|" + lexicon);

@@ -33,6 +33,15 @@ protected:
         }
         return texts;
     }
+    // Word records of the index that are not marked deleted.
+    int64_t LiveWordRecords()
+    {
+        int64_t live = 0;
+        for (int length = 1; length <= 32; ++length)
+            for (const TWordRecord& w : DecodeWordFile(WordFile(length), length))
+                live += (w.flags & 0x80) == 0;
+        return live;
+    }
     TRecordingProgress progress_;
 };
 
@@ -241,6 +250,39 @@ TEST_F(LexiconOperationsTest, AWordListIsKnownByItsExtensionInAnyLetterCase)
     const std::string notAList = TextFile("lista.txt.kvl", "szilva\t\t\n");
     EXPECT_FALSE(ImportLexiconFiles(*gdb_, {notAList}, 1, progress_));
     EXPECT_THAT(progress_.warnings, ElementsAre("T35" + notAList));
+}
+
+// Each import ends by saying what it added: the entries and the word records
+// that went into the index, also when it failed or was stopped part way.
+TEST_F(LexiconOperationsTest, EveryImportSaysHowManyEntriesAndWordsItAdded)
+{
+    using ::testing::Pair;
+    MakeLexicon(0, "Alap");
+    MakeLexicon(1, "Vendeg");
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {TextFile("szavak.txt", "alma\t\t\nKis-asszony\t\t\nszilva\t\t\n")}, 1,
+                                   progress_));
+    const int64_t words = LiveWordRecords();
+    EXPECT_GT(words, 3); // the hyphenated headword gives more than one word
+    EXPECT_THAT(progress_.imported, ElementsAre(Pair(3, words)));
+
+    progress_.imported.clear();
+    EXPECT_FALSE(ImportLexiconFiles(*gdb_, {TextFile("rossz.txt", "alma\t\t\nkor[te\t\t\n")}, 1, progress_));
+    EXPECT_THAT(progress_.imported, ElementsAre(Pair(0, 0)));
+
+    const std::string exported = (root_ / "ki.kvl").string();
+    ASSERT_TRUE(ExportLexicons(*gdb_, {1}, exported, progress_));
+    ASSERT_TRUE(DeleteLexicon(*gdb_, 1, progress_));
+    ASSERT_EQ(LiveWordRecords(), 0);
+    progress_.imported.clear();
+    ASSERT_TRUE(ImportLexiconFiles(*gdb_, {exported}, -1, progress_));
+    EXPECT_THAT(progress_.imported, ElementsAre(Pair(3, words)));
+
+    TRecordingProgress stopped;
+    stopped.stopAfter = 2; // the third line is not reached
+    EXPECT_FALSE(ImportLexiconFiles(*gdb_, {TextFile("ot.txt", "egy\t\t\nketto\t\t\nharom\t\t\nnegy\t\t\n")}, 0,
+                                    stopped));
+    EXPECT_THAT(stopped.imported, ElementsAre(Pair(2, 2)));
+    EXPECT_EQ(EntryTexts(0).size(), 2u);
 }
 
 // Stopped at every point in turn, the import of a whole lexicon leaves it out

@@ -13,7 +13,11 @@ namespace {
 
 const TColor Red = RGBColor(255, 0, 0);
 
-bool IsRed(TColor c) { return RedOf(c) > 200 && GreenOf(c) < 90 && BlueOf(c) < 90; }
+const TColor Blue = RGBColor(0, 0, 255);
+
+// Strokes of either colour, also their antialiased edges against white.
+bool IsRed(TColor c) { return RedOf(c) - std::max(GreenOf(c), BlueOf(c)) > 40; }
+bool IsBlue(TColor c) { return BlueOf(c) - std::max(RedOf(c), GreenOf(c)) > 40; }
 
 // Text ink, also the grey of small antialiased letters, against a light square.
 bool IsInk(TColor c) { return RedOf(c) + GreenOf(c) + BlueOf(c) < 450; }
@@ -84,43 +88,50 @@ TEST_F(TextFitTest, TwoLetterRowAndColumnLabelsStayInsideTheirSquares)
     }
 }
 
-TEST_F(TextFitTest, AnArrowNeverCoversOrTouchesAnAccentedLetter)
+// An arrow's tip beside an accent reads as a second accent (Ó as Ő). Under
+// every kind of arrow, at the grid view's zoom sizes, each accented capital
+// keeps a gap of the square's colour between its ink and the arrow's.
+TEST_F(TextFitTest, ArrowsKeepClearOfAccentedLetters)
 {
     rindo.ArrowColor = Red;
-    // The letter square (1, 1) gets arrows of every kind from its neighbours.
+    rindo.LetterColor = Blue;
     const struct {
         int x, y;
-        uint8_t arrows;
-    } clues[] = {{1, 0, arDown | arDownRight}, {0, 1, arRight | arRightDown}, {2, 1, arLeftDown}, {1, 2, arUpRight}};
-    for (const auto& c : clues) {
-        rindo.SetCellKind(c.x, c.y, ckClue);
-        TClueSquare& clue = *rindo.Cell(c.x, c.y).As<TClueSquare>();
+        uint8_t arrow;
+        const char* kind;
+    } arrows[] = {{1, 0, arDown, "down from above"},   {1, 0, arDownRight, "down, then right"},
+                  {0, 1, arRight, "right"},            {0, 1, arRightDown, "right, then down"},
+                  {2, 1, arLeftDown, "left, then down"}, {1, 2, arUpRight, "up, then right"}};
+    const char letters[] = "\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"; // ÁÉÍÓÖŐÚÜŰ in code page 1250
+    for (const auto& a : arrows) {
+        for (const auto& other : arrows)
+            rindo.SetCellKind(other.x, other.y, ckLetter);
+        rindo.SetCellKind(a.x, a.y, ckClue);
+        TClueSquare& clue = *rindo.Cell(a.x, a.y).As<TClueSquare>();
         clue.Text = "X";
-        clue.Arrows = c.arrows;
-    }
-    for (const char letter : {'\xD5', '\xD3', '\xC1', '\xC9', '\xCD', '\xDB'}) { // Ő Ó Á É Í Ű
-        rindo.SetCellKind(1, 1, ckLetter);
-        rindo.Letter(1, 1)->Letter = letter;
-        for (const int size : {40, 48, 64}) {
-            rindo.View.HideArrows = true;
-            const QImage alone = Square(1, 1, size);
-            rindo.View.HideArrows = false;
-            const QImage withArrows = Square(1, 1, size);
-            int red = 0, ink = 0;
-            for (int y = size + 1; y < 2 * size; ++y)
-                for (int x = size + 1; x < 2 * size; ++x) {
-                    red += IsRed(PixelAt(withArrows, x, y));
-                    if (!IsDark(PixelAt(alone, x, y)))
-                        continue;
-                    ++ink;
-                    // Every stroke of the letter, and a pixel around it, stays clear of the arrows.
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                            ASSERT_FALSE(IsRed(PixelAt(withArrows, x + dx, y + dy)))
-                                << "letter " << int(uint8_t(letter)) << " size " << size << " at " << x << "," << y;
-                }
-            EXPECT_GT(red, 5) << "no arrow reached the square at size " << size;
-            EXPECT_GT(ink, 20) << size;
+        clue.Arrows = a.arrow;
+        for (const char letter : std::string_view(letters)) {
+            rindo.SetCellKind(1, 1, ckLetter);
+            rindo.Letter(1, 1)->Letter = letter;
+            for (const int size : {32, 39, 48, 61, 77, 100, 132}) {
+                const QImage image = Square(1, 1, size);
+                const int gap = std::max(2, size / 20);
+                int red = 0, blue = 0;
+                for (int y = size + 1; y < 2 * size; ++y)
+                    for (int x = size + 1; x < 2 * size; ++x) {
+                        red += IsRed(PixelAt(image, x, y));
+                        if (!IsBlue(PixelAt(image, x, y)))
+                            continue;
+                        ++blue;
+                        for (int dy = -gap; dy <= gap; ++dy)
+                            for (int dx = -gap; dx <= gap; ++dx)
+                                ASSERT_FALSE(IsRed(PixelAt(image, x + dx, y + dy)))
+                                    << "arrow " << a.kind << ", letter " << int(uint8_t(letter)) << ", size " << size
+                                    << ", at " << x << "," << y;
+                    }
+                EXPECT_GT(red, 5) << "no arrow " << a.kind << " reached the square at size " << size;
+                EXPECT_GT(blue, 20) << size;
+            }
         }
     }
 }

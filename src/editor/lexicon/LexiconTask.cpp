@@ -81,6 +81,14 @@ public:
     {
         ask([&] { dialogs_.UnicodeMessage(window_, StopOutcomeText(outcome, FromCp1250(lexicon)), {}); });
     }
+    // Left in the lower label, which the import has just cleared.
+    void Imported(const TImportCounts& added) override
+    {
+        const QString text = QCoreApplication::translate("LexiconDialog", "%1 entries and %2 words were added.")
+                                 .arg(added.entries)
+                                 .arg(added.words);
+        post(view_.label, [label = view_.label, text] { label->setText(text); });
+    }
     bool Ask(const std::string& question, const std::string& caption) override
     {
         bool yes = false;

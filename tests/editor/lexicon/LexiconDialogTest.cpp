@@ -52,6 +52,7 @@ TEST_F(LexiconDialogTest, AWordListIsImportedOnTheWorkerWithItsProgressShown)
     EXPECT_TRUE(titles.contains("Importálás...")) << titles.join('|').toStdString();
     EXPECT_TRUE(gauges.contains("3 sor")) << gauges.join('|').toStdString();
     EXPECT_TRUE(title->text().isEmpty()); // cleared at the end
+    EXPECT_EQ(gauge->text().toStdString(), "3 entries and 3 words were added.");
     EXPECT_TRUE(Find<QPushButton>("TSLexikonBLexikonImport")->isEnabled());
     EXPECT_TRUE(dialog().pages->isTabVisible(dialog().pages->indexOf(dialog().headwordTab)));
     EXPECT_TRUE(dialogs.Messages.empty());
