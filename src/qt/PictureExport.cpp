@@ -37,14 +37,22 @@ TIndexedImage Indexed(TRenderer& renderer, int colours)
 
 } // namespace
 
+// Straight from the rendered 32-bit pixels: a picture of many megabytes is
+// not converted into a third buffer on its way to the encoder.
 TRgbImage ToRgbImage(const QImage& source)
 {
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
     TRgbImage out{image.width(), image.height(), {}};
-    const size_t rowBytes = size_t(image.width()) * 3;
-    out.Pixels.reserve(rowBytes * size_t(image.height())); // no zeros written first
-    for (int y = 0; y < image.height(); ++y)
-        out.Pixels.insert(out.Pixels.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
+    out.Pixels.resize(size_t(image.width()) * size_t(image.height()) * 3);
+    uint8_t* to = out.Pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, to += 3) {
+            to[0] = uint8_t(qRed(line[x]));
+            to[1] = uint8_t(qGreen(line[x]));
+            to[2] = uint8_t(qBlue(line[x]));
+        }
+    }
     return out;
 }
 

@@ -61,16 +61,23 @@ std::optional<int> ClearCentre(const std::vector<TRect>& boxes, int width, int w
 TTextPlace TextPlaceClearOf(const std::vector<TRect>& ink, const TRect& room, TPixelPoint at, TSize full, int ascent,
                             int gap)
 {
-    for (int height = full.Height; height >= full.Height * 3 / 5 && height > 0; --height) {
+    if (full.Height <= 0)
+        return {full.Height, at};
+    // In steps of a tenth: each height is one more font for the canvas to make.
+    for (int tenths = 10; tenths >= 6; --tenths) {
+        const int height = full.Height * tenths / 10;
         const int width = full.Width * height / full.Height;
         const int reach = ascent * height / full.Height;
         const int lo = std::min(at.x, room.Left + width / 2);
         const int hi = std::max(at.x, room.Right - width + width / 2);
         std::optional<TTextPlace> best;
         int bestMove = 0;
-        for (int baseline = at.y; baseline <= std::max(at.y, room.Bottom); ++baseline) {
+        std::vector<TRect> beside;
+        // Going further down only moves the text further from its place.
+        for (int baseline = at.y; baseline <= std::max(at.y, room.Bottom) && (!best || baseline - at.y < bestMove);
+             ++baseline) {
             // The boxes beside this band of rows, widened by the gap.
-            std::vector<TRect> beside;
+            beside.clear();
             for (const TRect& box : ink)
                 if (baseline - reach < box.Bottom + gap && box.Top - gap <= baseline)
                     beside.push_back({box.Left - gap, box.Top, box.Right + gap, box.Bottom});

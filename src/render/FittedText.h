@@ -19,7 +19,7 @@ void TextOutWithin(TCanvas& canvas, int x, int y, const std::string& text, int r
 int TextRoom(int size);
 
 // Where text keeps gap pixels clear of every box of ink: the largest height,
-// down to three fifths of full's, and with it the place nearest to at (the
+// in tenths of full's down to three fifths, and with it the place nearest to at (the
 // centre and baseline of its usual place) from which it has moved only down
 // and sideways, inside room, touching no box. The text is taken to reach
 // ascent (at full's height, scaled with the height) above its baseline and
