@@ -117,7 +117,7 @@ TEST_F(InstalledDataTest, AnInstalledProgramWorksInTheUsersFolderMadeOnItsFirstS
     EXPECT_FALSE(IsFirstStartOfInstalled(FoldersFor(user)));
     EXPECT_FALSE(IsFirstStartOfInstalled(FoldersFor((root_ / "elsewhere").string())));
 
-    EXPECT_EQ(InstalledDataFolder((root_ / "share").string()), "") << "no shipped data beside it: not installed";
+    EXPECT_EQ(InstalledDataFolder((root_ / "elsewhere/bin").string()), "") << "no shipped data: not installed";
 }
 
 TEST_F(InstalledDataTest, WithoutAUsableUsersFolderTheShippedDataIsRead)
