@@ -12,12 +12,6 @@
 
 namespace rindo {
 
-namespace {
-
-constexpr const char* ThesaurusLexiconName = "Magyar szinonim\xE1k"; // code page 1250
-
-} // namespace
-
 TFirstLexicon BuildLexiconFromThesaurus(TGDB& gdb, const std::string& thesaurusPath, TLexiconProgress& progress)
 {
     TFirstLexicon result;

@@ -12,6 +12,7 @@ class TGDB;
 class TLexiconProgress;
 
 inline constexpr const char* HungarianThesaurus = "/usr/share/mythes/th_hu_HU_v2.dat";
+inline constexpr const char* ThesaurusLexiconName = "Magyar szinonim\xE1k"; // code page 1250
 
 enum class TFirstLexiconOutcome {
     Built,       // the thesaurus's headwords are lexicon 0

@@ -50,18 +50,18 @@ bool LoadLanguage(QCoreApplication& app, const TFolders& folders, TLanguage& lan
 void MakeFirstLexicon(Editor& editor, Dialogs& dialogs, const TFolders& folders)
 {
     StopWordSearch(editor.state);
-    QWidget* main = editor.mainWindow.get();
+    QWidget* mainWindow = editor.mainWindow.get();
     if (!EnsureLexiconFolders(folders)) {
-        dialogs.UnicodeMessage(main,
+        dialogs.UnicodeMessage(mainWindow,
                                QCoreApplication::translate("FirstLexicon", "The lexicon folder %1 cannot be created.")
                                    .arg(QString::fromLocal8Bit(folders.Lexicon.c_str())),
                                LanguageText(Text::Warning));
         return;
     }
-    FirstLexiconWindow window(*editor.lexicons, dialogs, main);
+    FirstLexiconWindow window(*editor.lexicons, dialogs, mainWindow);
     const TFirstLexicon made = window.build(HungarianThesaurus);
     editor.lexiconDialog->refreshLexiconList();
-    dialogs.UnicodeMessage(main, FirstLexiconReport(made, *editor.lexicons, HungarianThesaurus), {});
+    dialogs.UnicodeMessage(mainWindow, FirstLexiconReport(made, *editor.lexicons, HungarianThesaurus), {});
 }
 
 } // namespace
