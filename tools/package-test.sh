@@ -31,7 +31,7 @@ fail() { echo "package test: $*" >&2; exit 1; }
 ./tools/package.sh
 deb=$(ls build/package/rindo_*.deb)
 echo "--- lintian"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
@@ -59,7 +59,7 @@ appstreamcli validate --no-net /usr/share/metainfo/io.rindo.Rindo.metainfo.xml
 # A user of the installed program: a fresh home, nothing of the build tree.
 mkdir -p "$work/home"
 user() { (cd "$work" && env -u RINDO_DATA -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CURRENT_DESKTOP \
-  HOME="$work/home" "$@"); }
+  HOME="${HOME_FOR_USER:-$work/home}" "$@"); }
 examples=/usr/share/rindo/examples
 
 echo "--- rindo-cli with the installed data"
@@ -69,6 +69,12 @@ user /usr/bin/rindo-cli export "$examples/hungarian.kvw" --style hungarian.kvs
 grep -q "<table" "$work/hungarian.html" || fail "the exported page holds no grid"
 [ -s "$work/hungarian.ipuz" ] || fail "nothing converted"
 [ -s "$work/home/.local/share/rindo/KVINDO3.LNG" ] || fail "the user's data folder was not made"
+
+echo "--- the first lexicon, built on the first start that needs lexicons"
+user /usr/bin/rindo-cli lexicon list >"$work/lexicons" 2>"$work/first-start"
+cat "$work/first-start"
+grep -q "first start: lexicon 0 built from" "$work/first-start" || fail "no first lexicon was built"
+grep -q "^0	Magyar szinonimák$" "$work/lexicons" || fail "lexicon 0 is not listed: $(cat "$work/lexicons")"
 
 echo "--- file types"
 cp "$examples/hungarian.kvw" "$work/puzzle.kvw"
@@ -88,6 +94,7 @@ opener=$(user xdg-mime query default application/x-rindo-puzzle)
 [ "$opener" = io.rindo.Rindo.desktop ] || fail "a puzzle opens with '$opener'"
 echo "a puzzle opens with $opener"
 
-echo "--- the installed editor"
-user xvfb-run -a -s "-screen 0 1600x1000x24" "$PWD/tools/package-test.sh" --first-paint "$work" "$examples/hungarian.kvw"
+echo "--- the installed editor, on its own first start"
+mkdir -p "$work/editor-home"
+HOME_FOR_USER=$work/editor-home user xvfb-run -a -s "-screen 0 1600x1000x24" "$PWD/tools/package-test.sh" --first-paint "$work" "$examples/hungarian.kvw"
 echo "package test passed"
