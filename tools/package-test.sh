@@ -66,7 +66,12 @@ echo "--- rindo-cli with the installed data"
 user /usr/bin/rindo-cli convert "$examples/hungarian.kvw" hungarian.ipuz
 user /usr/bin/rindo-cli export "$examples/hungarian.kvw" -o hungarian.html
 user /usr/bin/rindo-cli export "$examples/hungarian.kvw" --style hungarian.kvs
-grep -q "<table" "$work/hungarian.html" || fail "the exported page holds no grid"
+# The page shows the puzzle and its solution as GIF pictures beside it.
+pictures=$(grep -o 'SRC="[^"]*\.gif"' "$work/hungarian.html" | cut -d'"' -f2)
+[ -n "$pictures" ] || fail "the exported page shows no picture"
+for picture in $pictures; do
+  [ -s "$work/$picture" ] || fail "the exported page's picture $picture is missing"
+done
 [ -s "$work/hungarian.ipuz" ] || fail "nothing converted"
 [ -s "$work/home/.local/share/rindo/KVINDO3.LNG" ] || fail "the user's data folder was not made"
 
