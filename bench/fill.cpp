@@ -6,8 +6,9 @@
 //            its letter squares emptied, filled from its first across slot.
 // A run that has not finished after 60 s is stopped; the counters tell the
 // outcome (complete 1/0), the slots and the deepest fill reached, and the
-// process's peak memory. The lexicons are built once with the project's import
-// tools into $TMPDIR/rindo-bench-fill/ and kept for later runs.
+// process's peak memory. The lexicons are built once, through the program's
+// thesaurus reader or the project's WordNet script, into
+// $TMPDIR/rindo-bench-fill/ and kept for later runs.
 #include "EmptyLetters.h"
 #include "fill/AutoFillThread.h"
 #include "base/Cp1250.h"
@@ -16,6 +17,7 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconOperations.h"
 #include "lexicon/LexiconProgress.h"
+#include "lexicon/Thesaurus.h"
 #include "model/Rindo.h"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +45,7 @@ const fs::path SourceFolder = fs::path(__FILE__).parent_path().parent_path();
 
 struct TLexiconSource {
     const char* folder;  // under the bench data folder
-    const char* script;  // in tools/
+    const char* script;  // in tools/; none: a thesaurus the program reads itself
     const char* input;   // the system's data
     const char* name;
     TLetterStrings letters;
@@ -72,8 +75,24 @@ TLetterStrings HungarianLetters()
 
 const TLexiconSource English{"en", "wordnet-to-import.py", "/usr/share/wordnet", "English WordNet",
                              EnglishLetters()};
-const TLexiconSource Hungarian{"hu", "thesaurus-to-import.py", "/usr/share/mythes/th_hu_HU_v2.dat",
+const TLexiconSource Hungarian{"hu", nullptr, "/usr/share/mythes/th_hu_HU_v2.dat",
                                "Magyar szinonimák", HungarianLetters()};
+
+// The word list of source written to words; false when it could not be made.
+bool WriteWordList(const TLexiconSource& source, const fs::path& words)
+{
+    if (source.script) {
+        const std::string command = "python3 '" + (SourceFolder / "tools" / source.script).string() + "' '" +
+                                    source.input + "' '" + words.string() + "'";
+        return std::system(command.c_str()) == 0;
+    }
+    std::ifstream in(source.input, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string thesaurus{std::istreambuf_iterator<char>(in), {}};
+    std::ofstream(words, std::ios::binary) << ThesaurusToImport(thesaurus).text;
+    return true;
+}
 
 std::string Slash(const fs::path& p)
 {
@@ -93,9 +112,7 @@ std::unique_ptr<TGDB> OpenLexicon(const TLexiconSource& source)
     if (!fs::exists(ready)) {
         std::fprintf(stderr, "Building the %s lexicon in %s ...\n", source.name, root.c_str());
         const fs::path words = root / "words.txt";
-        const std::string command = "python3 '" + (SourceFolder / "tools" / source.script).string() + "' '" +
-                                    source.input + "' '" + words.string() + "'";
-        if (std::system(command.c_str()) != 0)
+        if (!WriteWordList(source, words))
             return nullptr;
         gdb->DeleteIndexFiles();
         fs::remove(root / "Lexikon" / "0.kvl");

@@ -1,6 +1,6 @@
 // Importing the Hungarian thesaurus word list (about 21,000 entries, made from the
-// mythes-hu package by tools/thesaurus-to-import.py, as tools/build-lexicon.sh
-// does) into an empty lexicon: entry records, headword index and word index
+// mythes-hu package by the thesaurus reader, as the first start of an installed
+// program does) into an empty lexicon: entry records, headword index and word index
 // files. The list is made once into $TMPDIR/rindo-bench and kept for later
 // runs.
 #include "base/Cp1250.h"
@@ -8,12 +8,14 @@
 #include "lexicon/GDB.h"
 #include "lexicon/LexiconOperations.h"
 #include "lexicon/LexiconProgress.h"
-#include "BuildPaths.h"
+#include "lexicon/Thesaurus.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace rindo;
@@ -34,10 +36,13 @@ std::string WordList()
     const std::string list = Folder() + "thesaurus-hu.txt";
     if (std::filesystem::exists(list))
         return list;
+    std::ifstream in(Thesaurus, std::ios::binary);
+    if (!in)
+        return {};
+    const std::string thesaurus{std::istreambuf_iterator<char>(in), {}};
     std::filesystem::create_directories(Folder());
-    const std::string command = "python3 '" + buildpaths::SourceDir() + "/tools/thesaurus-to-import.py' '" +
-                                std::string(Thesaurus) + "' '" + list + "' > /dev/null";
-    return std::filesystem::exists(Thesaurus) && std::system(command.c_str()) == 0 ? list : std::string();
+    std::ofstream(list, std::ios::binary) << ThesaurusToImport(thesaurus).text;
+    return list;
 }
 
 void UseHungarianLetters()

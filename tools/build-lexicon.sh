@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds lexicon 0 of a data folder from a thesaurus installed on the system,
 # when the data folder has no lexicon 0 yet: the Hungarian thesaurus of the
-# mythes-hu package by default, or WordNet (wordnet-base) with --english.
+# mythes-hu package by default (read by rindo-cli itself), or WordNet
+# (wordnet-base) with --english.
 #
 # usage: tools/build-lexicon.sh [--english] RINDO-CLI DATA-FOLDER
 set -euo pipefail
@@ -23,23 +24,19 @@ if [ -e "$data/Lexikon/0.kvl" ]; then
   exit 0
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The import takes text files by their ".txt".
-words=$work/words.txt
-if [ "$language" = hu ]; then
-  source=/usr/share/mythes/th_hu_HU_v2.dat
-  name="Magyar szinonimák"
-  python3 "$tools/thesaurus-to-import.py" "$source" "$words"
-else
-  source=/usr/share/wordnet
-  name="English WordNet"
-  python3 "$tools/wordnet-to-import.py" "$source" "$words"
-fi
-
 export RINDO_DATA=$data
-number=$("$cli" lexicon create "$name")
-echo "Building lexicon $number ($name) from $source ..." >&2
 start=$(date +%s)
-"$cli" lexicon import "$words" --into "$number"
-echo "Lexicon $number built in $(( $(date +%s) - start )) s." >&2
+if [ "$language" = hu ]; then
+  echo "Building lexicon 0 from the Hungarian thesaurus ..." >&2
+  "$cli" lexicon thesaurus >/dev/null
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  # The import takes text files by their ".txt".
+  words=$work/words.txt
+  python3 "$tools/wordnet-to-import.py" /usr/share/wordnet "$words"
+  number=$("$cli" lexicon create "English WordNet")
+  echo "Building lexicon $number (English WordNet) from /usr/share/wordnet ..." >&2
+  "$cli" lexicon import "$words" --into "$number"
+fi
+echo "Lexicon 0 built in $(( $(date +%s) - start )) s." >&2

@@ -11,7 +11,7 @@ set -euo pipefail
 packages=$(cat <<'TABLE'
 # package                   commands
 g++                         g++
-cmake                       cmake ctest
+cmake                       cmake ctest cpack
 ninja-build                 ninja
 pkg-config
 ccache                      ccache
@@ -51,6 +51,15 @@ chromium                    chromium
 mythes-hu
 wordnet-base
 python3                     python3
+dpkg-dev                    dpkg-shlibdeps
+lintian                     lintian
+desktop-file-utils          desktop-file-validate update-desktop-database
+appstream                   appstreamcli
+xdg-utils                   xdg-mime
+libfile-mimeinfo-perl       mimetype
+shared-mime-info            update-mime-database
+help2man                    help2man
+librsvg2-bin                rsvg-convert
 wamerican
 wamerican-huge
 nodejs                      node

@@ -2,7 +2,9 @@
 # Checks that every command the scripts start comes from a package that
 # tools/install-deps.sh installs, and the layer and room rules of the source;
 # builds everything and runs the whole test suite, builds the editor the way
-# tools/run.sh does, then everything but the editor again under
+# tools/run.sh does and from that build the Debian package, which it installs,
+# tries and removes again (tools/package-test.sh), then everything but the
+# editor again under
 # AddressSanitizer with UndefinedBehaviorSanitizer, and under ThreadSanitizer;
 # last every fuzz target for 20 seconds. Ends with the time of each stage.
 set -euo pipefail
@@ -35,6 +37,7 @@ stage "default build" build default
 stage "default tests" ctest --preset default -j "$jobs"
 # What tools/run.sh builds, as the few large units it compiles them in.
 stage "app build" build app rindo rindo-cli
+stage "package" ./tools/package-test.sh
 stage "sanitize build" build sanitize
 stage "sanitize tests" ctest --preset sanitize -j "$jobs"
 stage "tsan build" build tsan

@@ -12,6 +12,10 @@
         <translation>Indítás a nyitókép nélkül.</translation>
     </message>
     <message>
+        <source>Show the version and exit.</source>
+        <translation>Kiírja a verziószámot, majd kilép.</translation>
+    </message>
+    <message>
         <source>Crossword-puzzle editor.</source>
         <translation>Keresztrejtvény-szerkesztő program.</translation>
     </message>

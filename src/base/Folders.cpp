@@ -1,5 +1,7 @@
 #include "base/Folders.h"
 
+#include "base/InstalledData.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -38,7 +40,11 @@ std::string DefaultDataFolder()
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
-    return WithSlash((base / "data").string());
+    const std::filesystem::path beside = base / "data";
+    if (!std::filesystem::is_directory(beside, ec))
+        if (std::string installed = InstalledDataFolder(base.string()); !installed.empty())
+            return installed;
+    return WithSlash(beside.string());
 }
 
 bool EnsureLexiconFolders(const TFolders& folders)

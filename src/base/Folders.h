@@ -16,7 +16,9 @@ struct TFolders {
 };
 
 TFolders FoldersFor(std::string dataFolder);
-// $RINDO_DATA when set, else "data/" beside the running program.
+// $RINDO_DATA when set, else "data/" beside the running program when it is
+// there, else the user's data folder of an installed program (made on its
+// first start, base/InstalledData.h).
 std::string DefaultDataFolder();
 // Creates the lexicon and index folders when they are missing; false when one
 // cannot be had.

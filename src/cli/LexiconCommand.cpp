@@ -5,10 +5,12 @@
 #include "cli/LexiconSession.h"
 
 #include "base/LanguageTexts.h"
+#include "lexicon/FirstLexicon.h"
 #include "lexicon/LexiconOperations.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -86,6 +88,28 @@ int Import(TGDB& gdb, const TImportArguments& a)
     return ImportLexiconFiles(gdb, a.files, target, progress) ? 0 : 1;
 }
 
+int Thesaurus(TGDB& gdb, const std::string& path)
+{
+    if (!std::ifstream(path)) {
+        std::fprintf(stderr, "rindo-cli lexicon: cannot read the thesaurus %s\n", path.c_str());
+        return 1;
+    }
+    if (NameTaken(gdb, ThesaurusLexiconName)) {
+        std::fprintf(stderr, "rindo-cli lexicon: %s\n%s\n", Out(LanguageText(Text::LexiconNameExists)).c_str(),
+                     Out(ThesaurusLexiconName).c_str());
+        return 1;
+    }
+    TCliProgress progress;
+    const TFirstLexicon made = BuildLexiconFromThesaurus(gdb, path, progress);
+    if (made.outcome != TFirstLexiconOutcome::Built) {
+        std::fprintf(stderr, "rindo-cli lexicon: no lexicon was built from %s\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "rindo-cli lexicon: %zu headwords\n", made.headwords);
+    std::printf("%d\n", made.number);
+    return 0;
+}
+
 struct TLexiconExportArguments {
     std::vector<std::string> lexicons;
     std::string output;
@@ -160,6 +184,15 @@ void AddImport(CLI::App& lexicon)
     OnLexiconRun(command, [a](TGDB& gdb) { return Import(gdb, *a); });
 }
 
+void AddThesaurus(CLI::App& lexicon)
+{
+    CLI::App& command = *lexicon.add_subcommand(
+        "thesaurus", "Builds a new lexicon from a thesaurus in the MyThes format and prints its number");
+    auto path = std::make_shared<std::string>(HungarianThesaurus);
+    command.add_option("FILE", *path, "The thesaurus (.dat, UTF-8)")->capture_default_str();
+    OnLexiconRun(command, [path](TGDB& gdb) { return Thesaurus(gdb, *path); });
+}
+
 void AddExport(CLI::App& lexicon)
 {
     CLI::App& command = *lexicon.add_subcommand("export", "Copies lexicon files out of the data folder");
@@ -188,6 +221,7 @@ void AddLexiconCommand(CLI::App& app)
     AddRename(lexicon);
     AddDelete(lexicon);
     AddImport(lexicon);
+    AddThesaurus(lexicon);
     AddExport(lexicon);
     AddReindex(lexicon);
     AddLexiconEntryCommands(lexicon);

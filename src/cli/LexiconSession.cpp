@@ -2,9 +2,11 @@
 
 #include "base/Cp1250.h"
 #include "base/Folders.h"
+#include "base/InstalledData.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
 #include "cli/CommandLine.h"
+#include "lexicon/FirstLexicon.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,6 +28,29 @@ void OnInterrupt(int)
     std::signal(SIGINT, SIG_DFL);
 }
 
+// The first start of an installed program: lexicon 0 from the thesaurus, or an
+// empty one, and a line on stderr that says which.
+void MakeFirstLexicon(TGDB& gdb)
+{
+    TCliProgress progress;
+    const TFirstLexicon made = BuildLexiconFromThesaurus(gdb, HungarianThesaurus, progress);
+    switch (made.outcome) {
+    case TFirstLexiconOutcome::Built:
+        std::fprintf(stderr, "rindo-cli: first start: lexicon %d built from %s, %zu headwords\n", made.number,
+                     HungarianThesaurus, made.headwords);
+        break;
+    case TFirstLexiconOutcome::NoThesaurus:
+        std::fprintf(stderr,
+                     "rindo-cli: first start: no thesaurus at %s (Debian package mythes-hu), lexicon %d is empty; "
+                     "import a word list with: rindo-cli lexicon import FILE.txt --into %d\n",
+                     HungarianThesaurus, made.number, made.number);
+        break;
+    case TFirstLexiconOutcome::Failed:
+        std::fprintf(stderr, "rindo-cli: first start: no lexicon could be built from %s\n", HungarianThesaurus);
+        break;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<TGDB> OpenLexicons()
@@ -41,6 +66,7 @@ std::unique_ptr<TGDB> OpenLexicons()
     if (language.Messages.size() > noMoreLexicons)
         language.Messages[noMoreLexicons] += " " + std::to_string(MaxLexicons);
     ApplyLanguage(language);
+    const bool firstStart = IsFirstStartOfInstalled(folders);
     if (!EnsureLexiconFolders(folders)) {
         std::fprintf(stderr, "rindo-cli lexicon: cannot create %s and %s\n", folders.Lexicon.c_str(),
                      folders.Index.c_str());
@@ -48,6 +74,8 @@ std::unique_ptr<TGDB> OpenLexicons()
     }
     auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
     gdb->RefreshLexiconList();
+    if (firstStart)
+        MakeFirstLexicon(*gdb);
     return gdb;
 }
 

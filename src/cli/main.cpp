@@ -2,9 +2,12 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
+#include "base/Version.h"
+
 int main(int argc, char** argv)
 {
     CLI::App app("Headless puzzle, lexicon and fill work on top of the editor's core.", "rindo-cli");
+    app.set_version_flag("--version", std::string("rindo-cli ") + rindo::ProgramVersion());
     app.require_subcommand(1);
     rindo::cli::AddLngCommand(app);
     rindo::cli::AddLexiconCommand(app);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "base/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,17 @@ TEST_F(CommandLine, HelpOfEveryCommandListsWhatItTakes)
         QStringList names;
     };
     const Case cases[] = {
-        {{}, {"lng", "lexicon", "fill", "suggest", "new", "info", "convert", "export"}},
+        {{}, {"--version", "lng", "lexicon", "fill", "suggest", "new", "info", "convert", "export"}},
         {{"lng"}, {"compile", "dump"}},
         {{"lng", "compile"}, {"SOURCE", "OUT"}},
         {{"lng", "dump"}, {"FILE"}},
-        {{"lexicon"}, {"list", "create", "rename", "delete", "import", "export", "reindex", "add", "remove", "search"}},
+        {{"lexicon"}, {"list", "create", "rename", "delete", "import", "thesaurus", "export", "reindex", "add", "remove", "search"}},
         {{"lexicon", "list"}, {"--help"}},
         {{"lexicon", "create"}, {"NAME"}},
         {{"lexicon", "rename"}, {"N", "NAME"}},
         {{"lexicon", "delete"}, {"N"}},
         {{"lexicon", "import"}, {"FILE", "--into", "--repair"}},
+        {{"lexicon", "thesaurus"}, {"FILE"}},
         {{"lexicon", "export"}, {"N", "--output"}},
         {{"lexicon", "reindex"}, {"--repair"}},
         {{"lexicon", "add"}, {"N", "HEADWORD", "--def", "--difficulty"}},
@@ -74,6 +76,14 @@ TEST_F(CommandLine, HelpOfEveryCommandListsWhatItTakes)
         for (const QString& name : c.names)
             EXPECT_TRUE(Lists(help, name)) << name.toStdString() << " missing from\n" << help.toStdString();
     }
+}
+
+TEST_F(CommandLine, VersionIsTheProjectVersionWhateverCommandIsMissing)
+{
+    const CliRun run = Cli({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.toStdString(), std::string("rindo-cli ") + rindo::ProgramVersion() + "\n");
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
 }
 
 TEST_F(CommandLine, RefusesUnknownMissingAndBadArgumentsWithOneLine)

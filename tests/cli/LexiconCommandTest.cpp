@@ -100,3 +100,25 @@ TEST_F(LexiconCommand, Utf8WordListsAreConvertedAndAnUnmappableCharacterIsNamed)
     EXPECT_EQ(after.readAll(), lexicon);
     EXPECT_EQ(Cli({"search", "ALMA"}).out, "");
 }
+
+TEST_F(LexiconCommand, AThesaurusBecomesALexiconOnce)
+{
+    ASSERT_EQ(Cli({"create", "Saját"}).status, 0);
+    QFile thesaurus(dir_.filePath("th_hu_HU_v2.dat"));
+    ASSERT_TRUE(thesaurus.open(QIODevice::WriteOnly));
+    thesaurus.write("UTF-8\nk\xC3\xB6rte|1\n|gy\xC3\xBCm\xC3\xB6lcs\n");
+    thesaurus.close();
+    const CliTextRun built = Cli({"thesaurus", thesaurus.fileName()});
+    ASSERT_EQ(built.status, 0) << built.err.toStdString();
+    EXPECT_EQ(built.out, "1\n");
+    EXPECT_TRUE(built.err.contains("1 headwords")) << built.err.toStdString();
+    EXPECT_EQ(Cli({"list"}).out, "0\tSaját\n1\tMagyar szinonimák\n");
+    EXPECT_EQ(Cli({"search", "K?RTE", "--with-def"}).out, "KÖRTE\tMagyar szinonimák\t-\tgyümölcs\n");
+
+    const CliTextRun again = Cli({"thesaurus", thesaurus.fileName()});
+    EXPECT_EQ(again.status, 1) << "one lexicon of that name";
+    const CliTextRun missing = Cli({"thesaurus", dir_.filePath("none.dat")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains("cannot read the thesaurus")) << missing.err.toStdString();
+    EXPECT_EQ(Cli({"list"}).out, "0\tSaját\n1\tMagyar szinonimák\n");
+}

@@ -1,22 +1,27 @@
 #include "editor/app/Startup.h"
 
 #include "base/Folders.h"
+#include "base/InstalledData.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTexts.h"
 #include "editor/app/AboutBox.h"
 #include "editor/app/Editor.h"
+#include "editor/app/FirstLexiconWindow.h"
 #include "editor/app/LanguageFileCheck.h"
 #include "editor/app/StartupOptions.h"
 #include "editor/app/Translations.h"
 #include "editor/grid/MainWindow.h"
+#include "editor/lexicon/LexiconDialog.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/widgets/Glyphs.h"
 #include "editor/widgets/QtDialogs.h"
+#include "editor/wordsearch/WordSearchStop.h"
 #include "editor/wordsearch/WordSearchWindow.h"
 #include "qt/QtText.h"
 
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +45,25 @@ bool LoadLanguage(QCoreApplication& app, const TFolders& folders, TLanguage& lan
     return read;
 }
 
+// The first start of an installed program: lexicon 0 from the thesaurus, or an
+// empty one, and a message that says which.
+void MakeFirstLexicon(Editor& editor, Dialogs& dialogs, const TFolders& folders)
+{
+    StopWordSearch(editor.state);
+    QWidget* mainWindow = editor.mainWindow.get();
+    if (!EnsureLexiconFolders(folders)) {
+        dialogs.UnicodeMessage(mainWindow,
+                               QCoreApplication::translate("FirstLexicon", "The lexicon folder %1 cannot be created.")
+                                   .arg(QString::fromLocal8Bit(folders.Lexicon.c_str())),
+                               LanguageText(Text::Warning));
+        return;
+    }
+    FirstLexiconWindow window(*editor.lexicons, dialogs, mainWindow);
+    const TFirstLexicon made = window.build(HungarianThesaurus);
+    editor.lexiconDialog->refreshLexiconList();
+    dialogs.UnicodeMessage(mainWindow, FirstLexiconReport(made, *editor.lexicons, HungarianThesaurus), {});
+}
+
 } // namespace
 
 int PrintHelp(QCoreApplication& app)
@@ -54,6 +78,7 @@ int RunEditor(QApplication& app)
 {
     std::srand(unsigned(std::time(nullptr)));
     const TFolders folders = FoldersFor(DefaultDataFolder());
+    const bool firstStart = IsFirstStartOfInstalled(folders);
 
     TLanguage language;
     const bool languageRead = LoadLanguage(app, folders, language);
@@ -63,7 +88,7 @@ int RunEditor(QApplication& app)
 
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     QtDialogs dialogs(*store);
-    Editor editor(dialogs);
+    Editor editor(dialogs, folders.Data);
     if (options.splash) {
         editor.aboutBox->showSplash(LanguageText(Text::Starting));
         editor.aboutBox->waitSplash(1000);
@@ -88,6 +113,8 @@ int RunEditor(QApplication& app)
     QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     app.setQuitOnLastWindowClosed(false);
+    if (firstStart) // once the windows are up
+        QTimer::singleShot(0, &app, [&] { MakeFirstLexicon(editor, dialogs, folders); });
     const int result = app.exec();
     WriteWindowPositions(*store, editor.placedWindows());
     return result;

@@ -14,12 +14,14 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"), Tr("Start without the splash screen.")};
+    QCommandLineOption version{QStringLiteral("version"), Tr("Show the version and exit.")};
 
     Parser()
     {
         parser.setApplicationDescription(Tr("Crossword-puzzle editor."));
         parser.addOption(help);
         parser.addOption(noSplash);
+        parser.addOption(version);
         parser.addPositionalArgument(QStringLiteral("file"), Tr("A puzzle (.kvw) or style (.kvs) file to open."),
                                      QStringLiteral("[file]"));
     }
@@ -34,17 +36,18 @@ TStartupOptions ParseStartupOptions(const QStringList& arguments)
     TStartupOptions options;
     options.splash = !p.parser.isSet(p.noSplash);
     options.help = p.parser.isSet(p.help);
+    options.version = p.parser.isSet(p.version);
     for (const QString& argument : p.parser.positionalArguments())
         options.arguments.push_back(QFile::encodeName(argument).toStdString());
     return options;
 }
 
-bool AsksForHelp(int argc, char** argv)
+TStartupOptions ParseStartupOptions(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return ParseStartupOptions(arguments).help;
+    return ParseStartupOptions(arguments);
 }
 
 QString StartupHelpText() { return Parser().parser.helpText(); }

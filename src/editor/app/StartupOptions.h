@@ -1,5 +1,5 @@
-// The editor's command line: an optional puzzle or style file and the option
-// that skips the splash screen. Unknown options are ignored like any other
+// The editor's command line: an optional puzzle or style file, the option
+// that skips the splash screen, and the help and version options. Unknown options are ignored like any other
 // parameter the program does not use.
 #pragma once
 
@@ -13,13 +13,14 @@ namespace rindo {
 struct TStartupOptions {
     bool splash = true;
     bool help = false;
+    bool version = false;
     std::vector<std::string> arguments; // the parameters that are not options, as file-system bytes
 };
 
 // arguments starts with the program's name.
 TStartupOptions ParseStartupOptions(const QStringList& arguments);
 // The same for main's arguments, before any application object exists.
-bool AsksForHelp(int argc, char** argv);
+TStartupOptions ParseStartupOptions(int argc, char** argv);
 // The --help text, in the interface language when a translation is installed.
 QString StartupHelpText();
 
