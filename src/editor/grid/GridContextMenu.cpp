@@ -4,6 +4,7 @@
 
 #include "base/LanguageTexts.h"
 #include "editor/clues/ClueEditorDialog.h"
+#include "editor/grid/FeasibilityMarks.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
@@ -33,8 +34,18 @@ void GridView::showContextMenu()
             addKindMenuItems(hotCell.x, hotCell.y);
     }
     addItem(LanguageText(Text::InsertPicture), [this] { placePicture(); });
+    addFeasibilityMarksItem();
     copyPaletteMenuItems();
     popup_.popup(mapToGlobal(QPoint(lastX, lastY)));
+}
+
+void GridView::addFeasibilityMarksItem()
+{
+    QAction* item = popup_.addAction(tr("Mark the words that can no longer be filled"));
+    item->setObjectName("PFeasibilityMarks");
+    item->setCheckable(true);
+    item->setChecked(marks_->enabled());
+    connect(item, &QAction::toggled, marks_, &FeasibilityMarks::setEnabled);
 }
 
 void GridView::copyPaletteMenuItems()

@@ -2,12 +2,19 @@
 // kept in the program's case-insensitive order and shown as their word alone.
 // Results arrive in batches; a batch is appended and merged into place, so a
 // list of 100,000 words costs a handful of model updates, not one per word.
+// A word may carry a verdict on whether the grid stays fillable with it: a
+// doomed word is shown struck through and grey.
 #pragma once
+
+#include "fill/StrongFill.h"
 
 #include <QAbstractListModel>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rindo {
@@ -26,6 +33,13 @@ public:
     void removeEntry(std::string_view key);
     const std::string& item(int row) const { return rows_[size_t(row)].item; }
     std::vector<std::string> items() const;
+    // The word of a row, as the list shows it (code page 1250).
+    std::string word(int row) const;
+
+    // Verdicts by word; they stay until cleared, whatever rows come and go.
+    void addVerdicts(const std::vector<std::pair<std::string, TWordVerdict>>& verdicts);
+    void clearVerdicts();
+    std::optional<TWordVerdict> verdict(int row) const;
 
 private:
     struct TRow {
@@ -34,6 +48,7 @@ private:
         bool operator<(const TRow& other) const { return key < other.key; }
     };
     std::vector<TRow> rows_;
+    std::unordered_map<std::string, TWordVerdict> verdicts_;
 };
 
 } // namespace rindo

@@ -1,5 +1,6 @@
-// The word search runs on a worker of its own; a modal window that may change
-// the puzzle or the lexicons stops it before it opens.
+// The word search and the grid view's check of whether the grid can still be
+// filled run on workers of their own; a modal window that may change the
+// puzzle or the lexicons stops them before it opens.
 #pragma once
 
 #include "editor/state/EditorState.h"
@@ -11,6 +12,8 @@ inline void StopWordSearch(const EditorState& state)
 {
     if (state.wordSearch)
         state.wordSearch->stopSearch();
+    if (state.stopGridCheck)
+        state.stopGridCheck();
 }
 
 } // namespace rindo
