@@ -2,7 +2,8 @@
 // the user types 20 letters into g15 with wamerican-huge (WordListGrids.h),
 // one every 50 ms into the squares of a seven-letter word, each letter an
 // edit after which the grid view checks again whether the grid can still be
-// filled. Argument 0: the marks off, 1: on; the figure is the longest gap
+// filled and the word search window lists and judges the word's words.
+// Argument 0: the grid's marks off, 1: on; the figure is the longest gap
 // between two turns of the event loop, in the editor as it runs.
 #include "QtBenchmarkMain.h"
 #include "WordListGrids.h"
@@ -11,6 +12,7 @@
 #include "editor/grid/GridView.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/widgets/QtDialogs.h"
+#include "editor/wordsearch/WordSearchWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,6 +92,7 @@ void TypingGap(benchmark::State& state)
     editor.applyCaptions(language.Captions);
     editor.start({puzzle.string()}, store, QSize(1600, 1000));
     editor.mainWindow->show();
+    editor.wordSearch->show(); // its list is judged too while the letters come
     // The seven-letter across word of the fourth row.
     const TPoint word{8, 3};
     if (editor.rindo.ReadAcrossWord(word.x, word.y).size() != 7) {

@@ -74,8 +74,7 @@ TFillOutcome ClassicFillOfGrid(TRindo& r, const TGDB& gdb, const TCheckArguments
         const TSlotStart& s = found.slots[i].start;
         for (const TFillSlot& slot : CollectSlots(r, s.direction, s.x, s.y, a.options.shortestSlot))
             for (size_t j = 0; j < found.slots.size(); ++j)
-                covered[j] = covered[j] || (found.slots[j].start.x == slot.x && found.slots[j].start.y == slot.y &&
-                                            found.slots[j].start.direction == slot.direction);
+                covered[j] = covered[j] || found.slots[j].start == TSlotStart{slot.x, slot.y, slot.direction};
         r.Cursor = r.Anchor = {s.x, s.y};
         r.Direction = uint8_t(s.direction);
         TFillRandom random;

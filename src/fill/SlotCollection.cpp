@@ -134,10 +134,14 @@ std::vector<TFillSlot> CollectGridSlots(TRindo& r, int shortestSlot, const TSlot
         collector.Collect(first->direction, first->x, first->y);
     for (int y = 0; y < r.Height; ++y)
         for (int x = 0; x < r.Width; ++x)
-            for (int direction = 0; direction < 2; ++direction)
-                if (StartFlag(r, x, y, direction) && Starts(r, x, y, direction) &&
-                    ReadWordAt(r, x, y, direction).find('?') != std::string::npos)
+            for (int direction = 0; direction < 2; ++direction) {
+                if (!StartFlag(r, x, y, direction) || !Starts(r, x, y, direction))
+                    continue;
+                // A short word starts no gathering: its squares would no longer count as empty.
+                const std::string word = ReadWordAt(r, x, y, direction);
+                if (int(word.size()) >= shortestSlot && word.find('?') != std::string::npos)
                     collector.Collect(direction, x, y);
+            }
     return collector.Finish();
 }
 

@@ -125,8 +125,7 @@ void TWordJudgeThread::Loop()
                 continue;
             }
             const std::vector<TFillSlot>& slots = run->fill.Slots();
-            run->slot = !slots.empty() && slots[0].x == run->word.x && slots[0].y == run->word.y &&
-                        slots[0].direction == run->word.direction;
+            run->slot = !slots.empty() && TSlotStart{slots[0].x, slots[0].y, slots[0].direction} == run->word;
             run->surveyed = true;
         }
         JudgeWaiting(*run);

@@ -7,7 +7,9 @@
 #include "fill/GridFeasibility.h"
 #include "fill/WordJudgeThread.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -22,11 +24,6 @@ const std::vector<std::string> Cross = {".#.", "...", ".#."};
 const TSlotStart Across{0, 1, 0};
 const TSlotStart LeftDown{0, 0, 1};
 const TSlotStart RightDown{2, 0, 1};
-
-bool operator==(const TSlotStart& a, const TSlotStart& b)
-{
-    return a.x == b.x && a.y == b.y && a.direction == b.direction;
-}
 
 class GridFeasibilityTest : public FillTest {
 protected:

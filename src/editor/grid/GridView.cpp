@@ -70,7 +70,7 @@ void GridView::RedrawView()
 
 QImage GridView::frame() const
 {
-    const bool marked = marks_->enabled() && !marks_->shown().slots.empty();
+    const bool marked = marks_->enabled() && marks_->shown().Impossible();
     if ((!cursorShown_ && !marked) || buffer_.isNull())
         return buffer_;
     QImage frame = buffer_.copy();

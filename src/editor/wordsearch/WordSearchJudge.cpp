@@ -17,6 +17,7 @@ namespace {
 
 // The most words queued at a time; the next ones follow as verdicts arrive.
 constexpr int QueuedWords = 400;
+constexpr int FilterIntervalMs = 150;
 
 } // namespace
 
@@ -50,6 +51,9 @@ WordSearchJudge::WordSearchJudge(EditorState& state, TGDB& gdb, WordSearchResult
     queueTimer_.setSingleShot(true);
     queueTimer_.setInterval(0);
     connect(&queueTimer_, &QTimer::timeout, this, &WordSearchJudge::queueFromView);
+    filterTimer_.setSingleShot(true);
+    filterTimer_.setInterval(FilterIntervalMs);
+    connect(&filterTimer_, &QTimer::timeout, &filter_, &FillableFilter::verdictsChanged);
     const auto soon = [this] {
         if (generation_ != 0)
             queueTimer_.start();
@@ -84,6 +88,8 @@ void WordSearchJudge::stop()
 
 bool WordSearchJudge::settled() const
 {
+    if (filterTimer_.isActive())
+        return false;
     if (generation_ == 0)
         return true;
     for (int row = 0; row < results_.rowCount(); ++row)
@@ -117,9 +123,9 @@ void WordSearchJudge::deliver(uint64_t generation, const TWordJudgeThread::TVerd
     if (generation != generation_ || generation != thread_->Generation())
         return;
     results_.addVerdicts(verdicts);
-    filter_.verdictsChanged();
-    if (!thread_->Busy())
-        queueTimer_.start();
+    if (filter_.onlyFillable() && !filterTimer_.isActive())
+        filterTimer_.start();
+    queueTimer_.start();
 }
 
 } // namespace rindo

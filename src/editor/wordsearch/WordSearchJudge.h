@@ -66,6 +66,8 @@ private:
     FillableFilter& filter_;
     QListView& list_;
     QTimer queueTimer_; // gathers the changes of one turn of the event loop into one queue
+    // The filter decides again at most this often: on a long list that takes a while.
+    QTimer filterTimer_;
     uint64_t generation_ = 0; // of the words judged now; 0 when none
     std::unique_ptr<TWordJudgeThread> thread_; // made with the first word
 };

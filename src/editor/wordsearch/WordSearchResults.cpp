@@ -45,10 +45,15 @@ QVariant WordSearchResults::data(const QModelIndex& index, int role) const
     }
 }
 
+std::string_view WordSearchResults::wordOf(int row) const
+{
+    const std::string_view item = rows_[size_t(row)].item;
+    return item.substr(0, item.find(' '));
+}
+
 std::string WordSearchResults::word(int row) const
 {
-    const std::string& item = rows_[size_t(row)].item;
-    return item.substr(0, item.find(' '));
+    return std::string(wordOf(row));
 }
 
 void WordSearchResults::addVerdicts(const std::vector<std::pair<std::string, TWordVerdict>>& verdicts)
@@ -70,7 +75,7 @@ void WordSearchResults::clearVerdicts()
 
 std::optional<TWordVerdict> WordSearchResults::verdict(int row) const
 {
-    const auto found = verdicts_.find(word(row));
+    const auto found = verdicts_.find(wordOf(row));
     return found == verdicts_.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +48,15 @@ private:
         std::string item;
         bool operator<(const TRow& other) const { return key < other.key; }
     };
+    // Looked up by the word within an item, without a copy.
+    struct TWordHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+    };
+    std::string_view wordOf(int row) const;
+
     std::vector<TRow> rows_;
-    std::unordered_map<std::string, TWordVerdict> verdicts_;
+    std::unordered_map<std::string, TWordVerdict, TWordHash, std::equal_to<>> verdicts_;
 };
 
 } // namespace rindo
