@@ -66,7 +66,7 @@ void SurveyAfterOneEdit(benchmark::State& state)
         const auto copy = SnapshotGrid(r);
         found = SurveyGrid(*copy, *gdb, TFillOptions{}, limits, stop);
     }
-    state.counters["slots"] = double(found ? found->slots.size() : 0);
+    state.counters["slots"] = double(found ? found->wordSlots.size() : 0);
     state.counters["dead_squares"] = double(found ? found->deadSquares.size() : 0);
 }
 

@@ -102,7 +102,7 @@ void TypingGap(benchmark::State& state)
     for (auto _ : state)
         state.SetIterationTime(LongestGapTyping(editor, word));
     state.counters["marks"] = marks;
-    state.counters["dead_squares"] = double(editor.mainWindow->gridView->feasibilityMarks().shown().deadSquares.size());
+    state.counters["dead_squares"] = double(FeasibilityMarks::of(*editor.mainWindow->gridView).shown().deadSquares.size());
 }
 
 } // namespace

@@ -67,14 +67,14 @@ TFillOutcome ClassicFillOfGrid(TRindo& r, const TGDB& gdb, const TCheckArguments
                                const std::atomic<bool>& stop)
 {
     const TLexiconLimits limits{gdb.LexiconWeights};
-    std::vector<bool> covered(found.slots.size());
-    for (size_t i = 0; i < found.slots.size(); ++i) {
+    std::vector<bool> covered(found.wordSlots.size());
+    for (size_t i = 0; i < found.wordSlots.size(); ++i) {
         if (covered[i])
             continue;
-        const TSlotStart& s = found.slots[i].start;
+        const TSlotStart& s = found.wordSlots[i].start;
         for (const TFillSlot& slot : CollectSlots(r, s.direction, s.x, s.y, a.options.shortestSlot))
-            for (size_t j = 0; j < found.slots.size(); ++j)
-                covered[j] = covered[j] || found.slots[j].start == TSlotStart{slot.x, slot.y, slot.direction};
+            for (size_t j = 0; j < found.wordSlots.size(); ++j)
+                covered[j] = covered[j] || found.wordSlots[j].start == TSlotStart{slot.x, slot.y, slot.direction};
         r.Cursor = r.Anchor = {s.x, s.y};
         r.Direction = uint8_t(s.direction);
         TFillRandom random;
@@ -100,7 +100,7 @@ Json CheckJson(const TFeasibility& found, TFillOutcome outcome)
                                                          : Json(false);
     out["impossible"] = Json::array();
     out["slots"] = Json::array();
-    for (const TSlotReport& s : found.slots) {
+    for (const TSlotReport& s : found.wordSlots) {
         out["slots"].push_back({{"x", s.start.x},
                                 {"y", s.start.y},
                                 {"direction", DirectionName(s.start.direction)},
@@ -125,7 +125,7 @@ void PrintCheck(const TFeasibility& found, TFillOutcome outcome, double timeLimi
         std::printf("undecided: no full fill found within %g s\n", timeLimit);
     else
         std::printf("not fillable: no full fill exists\n");
-    for (const TSlotReport& s : found.slots) {
+    for (const TSlotReport& s : found.wordSlots) {
         if (s.candidates > 0)
             continue;
         std::printf("impossible: the %s word at %d,%d, squares", DirectionName(s.start.direction), s.start.x,
@@ -134,7 +134,7 @@ void PrintCheck(const TFeasibility& found, TFillOutcome outcome, double timeLimi
             std::printf(" %d,%d", p.x, p.y);
         std::printf("\n");
     }
-    for (const TSlotReport& s : found.slots)
+    for (const TSlotReport& s : found.wordSlots)
         std::printf("%s %d,%d length %d: %d candidates\n", DirectionName(s.start.direction), s.start.x, s.start.y,
                     s.length, s.candidates);
 }

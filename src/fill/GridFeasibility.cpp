@@ -22,7 +22,7 @@ TFeasibility FeasibilityOf(const TRindo& r, const TStrongFill& fill)
     const std::vector<TFillSlot>& slots = fill.Slots();
     for (int s = 0; s < int(slots.size()); ++s) {
         const TFillSlot& slot = slots[size_t(s)];
-        TSlotReport& report = feasibility.slots.emplace_back();
+        TSlotReport& report = feasibility.wordSlots.emplace_back();
         report.start = {slot.x, slot.y, slot.direction};
         report.length = slot.length;
         report.candidates = fill.Candidates(s);

@@ -25,7 +25,7 @@ struct TSlotReport {
 };
 
 struct TFeasibility {
-    std::vector<TSlotReport> slots; // every slot of the grid that holds an empty square
+    std::vector<TSlotReport> wordSlots; // every slot of the grid that holds an empty square
     std::vector<TPoint> deadSquares; // the empty squares of the slots with no candidate
     bool Impossible() const { return !deadSquares.empty(); }
 };

@@ -40,7 +40,7 @@ protected:
     static std::vector<TSlotStart> Impossible(const TFeasibility& found)
     {
         std::vector<TSlotStart> starts;
-        for (const TSlotReport& s : found.slots)
+        for (const TSlotReport& s : found.wordSlots)
             if (s.candidates == 0)
                 starts.push_back(s.start);
         return starts;
@@ -98,7 +98,7 @@ TEST_F(GridFeasibilityTest, TakingTheWordBackClearsTheMarks)
     const TFeasibility found = Survey();
     EXPECT_TRUE(Impossible(found).empty());
     EXPECT_TRUE(found.deadSquares.empty());
-    EXPECT_EQ(found.slots.size(), 3u);
+    EXPECT_EQ(found.wordSlots.size(), 3u);
 }
 
 TEST_F(GridFeasibilityTest, TheFillOptionsDecideTheCandidates)

@@ -64,12 +64,10 @@ FillDialog::FillDialog(EditorState& state, TGDB& gdb)
     thread_ = std::make_unique<TAutoFillThread>(st_.rindo, gdb_, [this] {
         QMetaObject::invokeMethod(this, &FillDialog::finishRun, Qt::QueuedConnection);
     });
-    st_.fillOptions = [this] { return options(); };
 }
 
 FillDialog::~FillDialog()
 {
-    st_.fillOptions = nullptr;
     // A run still going stops with the program; its result is not wanted.
     thread_->RequestStop();
     thread_.reset();

@@ -1,10 +1,13 @@
 #include "editor/grid/FeasibilityMarks.h"
 
+#include "editor/fill/FillDialog.h"
 #include "editor/state/EditorState.h"
 #include "fill/FeasibilityThread.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QSettings>
 
@@ -22,14 +25,25 @@ const QColor ImpossibleWordColor(200, 30, 30, 150);
 
 } // namespace
 
-FeasibilityMarks::FeasibilityMarks(EditorState& state, QObject* parent) : QObject(parent), st_(state)
+FeasibilityMarks::FeasibilityMarks(EditorState& state, QWidget* view) : QObject(view), st_(state)
 {
-    st_.stopGridCheck = [this] { stop(); };
+    setObjectName("FeasibilityMarks");
 }
 
-FeasibilityMarks::~FeasibilityMarks()
+FeasibilityMarks::~FeasibilityMarks() = default;
+
+FeasibilityMarks& FeasibilityMarks::of(const QWidget& view)
 {
-    st_.stopGridCheck = nullptr;
+    return *view.findChild<FeasibilityMarks*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void FeasibilityMarks::addMenuItem(QMenu& menu)
+{
+    QAction* item = menu.addAction(tr("Mark the words that can no longer be filled"));
+    item->setObjectName("PFeasibilityMarks");
+    item->setCheckable(true);
+    item->setChecked(enabled_);
+    connect(item, &QAction::toggled, this, &FeasibilityMarks::setEnabled);
 }
 
 void FeasibilityMarks::stop()
@@ -73,7 +87,7 @@ void FeasibilityMarks::gridChanged()
         thread_ = std::make_unique<TFeasibilityThread>(*st_.lexicons, [this](uint64_t g, const TFeasibility& f) {
             QMetaObject::invokeMethod(this, [this, g, f] { deliver(g, f); }, Qt::QueuedConnection);
         });
-    thread_->Request(st_.rindo, st_.fillOptions ? st_.fillOptions() : TFillOptions{});
+    thread_->Request(st_.rindo, st_.fillDialog ? st_.fillDialog->options() : TFillOptions{});
 }
 
 bool FeasibilityMarks::settled() const
@@ -98,7 +112,7 @@ void FeasibilityMarks::draw(QPainter& painter, int S, int scrollX, int scrollY) 
     for (const TPoint& p : shown_.deadSquares)
         painter.fillRect(QRect(corner(p), QSize(S, S)), DeadSquareColor);
     painter.setPen(QPen(ImpossibleWordColor, std::max(1, S / 20), Qt::SolidLine, Qt::RoundCap));
-    for (const TSlotReport& slot : shown_.slots) {
+    for (const TSlotReport& slot : shown_.wordSlots) {
         if (slot.candidates > 0)
             continue;
         for (size_t i = 1; i < slot.squares.size(); ++i)

@@ -3,6 +3,7 @@
 // the grid with the fill window's options (fill/FeasibilityThread.h); the
 // grid view draws the latest result over its squares, so that prints and
 // exports never show it. A result that a newer edit overtook is dropped.
+// The view owns the marks as its child.
 #pragma once
 
 #include "fill/GridFeasibility.h"
@@ -12,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 
+class QMenu;
 class QPainter;
+class QWidget;
 
 namespace rindo {
 
@@ -22,8 +25,10 @@ class TFeasibilityThread;
 class FeasibilityMarks : public QObject {
     Q_OBJECT
 public:
-    explicit FeasibilityMarks(EditorState& state, QObject* parent = nullptr);
+    FeasibilityMarks(EditorState& state, QWidget* view);
     ~FeasibilityMarks() override;
+    // The marks of a view that made them.
+    static FeasibilityMarks& of(const QWidget& view);
 
     // The view option, kept in the settings store; on by default.
     bool enabled() const { return enabled_; }
@@ -37,6 +42,8 @@ public:
     const TFeasibility& shown() const { return shown_; }
     // Over a view whose top left square is (scrollX, scrollY).
     void draw(QPainter& painter, int cellSize, int scrollX, int scrollY) const;
+    // The view option as a checkable item of the view's context menu.
+    void addMenuItem(QMenu& menu);
 
 signals:
     void changed();

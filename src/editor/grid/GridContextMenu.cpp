@@ -34,18 +34,9 @@ void GridView::showContextMenu()
             addKindMenuItems(hotCell.x, hotCell.y);
     }
     addItem(LanguageText(Text::InsertPicture), [this] { placePicture(); });
-    addFeasibilityMarksItem();
+    FeasibilityMarks::of(*this).addMenuItem(popup_);
     copyPaletteMenuItems();
     popup_.popup(mapToGlobal(QPoint(lastX, lastY)));
-}
-
-void GridView::addFeasibilityMarksItem()
-{
-    QAction* item = popup_.addAction(tr("Mark the words that can no longer be filled"));
-    item->setObjectName("PFeasibilityMarks");
-    item->setCheckable(true);
-    item->setChecked(marks_->enabled());
-    connect(item, &QAction::toggled, marks_, &FeasibilityMarks::setEnabled);
 }
 
 void GridView::copyPaletteMenuItems()

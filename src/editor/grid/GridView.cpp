@@ -20,11 +20,11 @@
 namespace rindo {
 
 GridView::GridView(EditorState& state, QMenu& popupMenu, QWidget* parent)
-    : QWidget(parent), st_(state), rindo_(state.rindo), popup_(popupMenu),
-      marks_(new FeasibilityMarks(state, this))
+    : QWidget(parent), st_(state), rindo_(state.rindo), popup_(popupMenu)
 {
     setObjectName("PelkoImage");
-    connect(marks_, &FeasibilityMarks::changed, this, qOverload<>(&QWidget::update));
+    auto* marks = new FeasibilityMarks(state, this);
+    connect(marks, &FeasibilityMarks::changed, this, qOverload<>(&QWidget::update));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,7 +52,7 @@ void GridView::recreateGridView(int width, int height)
     buffer_.fill(Qt::white);
     RedrawView();
     showCursor();
-    marks_->gridChanged();
+    FeasibilityMarks::of(*this).gridChanged();
 }
 
 void GridView::RedrawView()
@@ -70,13 +70,14 @@ void GridView::RedrawView()
 
 QImage GridView::frame() const
 {
-    const bool marked = marks_->enabled() && marks_->shown().Impossible();
+    const FeasibilityMarks& marks = FeasibilityMarks::of(*this);
+    const bool marked = marks.enabled() && marks.shown().Impossible();
     if ((!cursorShown_ && !marked) || buffer_.isNull())
         return buffer_;
     QImage frame = buffer_.copy();
     QPainter painter(&frame);
     if (marked)
-        marks_->draw(painter, cellSize(), rindo_.ScrollX, rindo_.ScrollY);
+        marks.draw(painter, cellSize(), rindo_.ScrollX, rindo_.ScrollY);
     if (cursorShown_) {
         TQtCanvas canvas(painter);
         DrawCursorOverlay(canvas, rindo_, cellSize(), frame.width(), frame.height());
@@ -115,7 +116,7 @@ void GridView::SquaresChanged(const TSquareRegion& squares)
 {
     for (const TPoint& p : squares.Squares())
         RedrawSquare(p.x, p.y);
-    marks_->gridChanged();
+    FeasibilityMarks::of(*this).gridChanged();
 }
 
 void GridView::PartsChanged(uint8_t parts)

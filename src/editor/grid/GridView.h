@@ -21,7 +21,6 @@ class QMenu;
 namespace rindo {
 
 struct EditorState;
-class FeasibilityMarks;
 
 // A square a picture stands on: its own square or one it covers. Typing and
 // new pictures leave such squares alone.
@@ -38,10 +37,8 @@ public:
     // Draws every visible square; the cursor is gone afterwards, as on a new view.
     void RedrawView();
     bool cursorShown() const { return cursorShown_; }
-    // What the view shows: the squares with the marks of the words the grid
-    // can no longer fill and the cursor over them.
+    // What the view shows: the squares with the cursor over them.
     QImage frame() const;
-    FeasibilityMarks& feasibilityMarks() { return *marks_; }
 
     // The changed squares that are in view are drawn again from the puzzle.
     void SquaresChanged(const TSquareRegion& squares) override;
@@ -130,8 +127,6 @@ private:
     void addPictureMenuItems(int x, int y);
     void addItem(const std::string& caption, std::function<void()> handler);
     void copyPaletteMenuItems();
-    // The view option that shows or hides the marks of FeasibilityMarks.
-    void addFeasibilityMarksItem();
 
     void setLineStyle(const LineAction& action);
     void chooseMarginColour(int x, int y);
@@ -145,7 +140,6 @@ private:
     QMenu& popup_;
     QImage buffer_;
     bool cursorShown_ = false;
-    FeasibilityMarks* marks_;
 };
 
 } // namespace rindo

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "editor/state/ZoomSizes.h"
-#include "fill/FillOptions.h"
 
 #include <functional>
 
@@ -47,11 +46,6 @@ struct EditorState {
     TGDB* lexicons = nullptr;
     WordSearchWindow* wordSearch = nullptr;
     FillDialog* fillDialog = nullptr;
-    // Stops the grid view's check of whether the grid can still be filled.
-    std::function<void()> stopGridCheck{};
-    // The fill window's options, which the checks of whether the grid can
-    // still be filled follow; the defaults until that window exists.
-    std::function<TFillOptions()> fillOptions{};
     // Opens the lexicon dialog modally with its settings tab only.
     std::function<void(QWidget* parent)> openLexiconSettings{};
     ClueEditorDialog* clueEditor = nullptr;

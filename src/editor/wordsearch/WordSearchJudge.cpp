@@ -73,7 +73,7 @@ void WordSearchJudge::follow(TSlotStart word)
         });
     results_.clearVerdicts();
     filter_.verdictsChanged();
-    generation_ = thread_->Start(st_.rindo, word, st_.fillOptions ? st_.fillOptions() : TFillOptions{});
+    generation_ = thread_->Start(st_.rindo, word, fillOptions_ ? fillOptions_() : TFillOptions{});
     queueTimer_.start();
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QListView;
@@ -48,6 +49,7 @@ public:
                     QListView& list);
     ~WordSearchJudge() override;
 
+    void setFillOptions(std::function<TFillOptions()> options) { fillOptions_ = std::move(options); }
     // The list now holds the words of the grid's word that starts at word.
     void follow(TSlotStart word);
     // The list holds words of no word of the grid: no verdicts.
@@ -65,6 +67,7 @@ private:
     WordSearchResults& results_;
     FillableFilter& filter_;
     QListView& list_;
+    std::function<TFillOptions()> fillOptions_;
     QTimer queueTimer_; // gathers the changes of one turn of the event loop into one queue
     // The filter decides again at most this often: on a long list that takes a while.
     QTimer filterTimer_;

@@ -1,6 +1,6 @@
-// The word search and the grid view's check of whether the grid can still be
-// filled run on workers of their own; a modal window that may change the
-// puzzle or the lexicons stops them before it opens.
+// The word search and the judging of its words run on workers of their own;
+// a modal window that may change the puzzle or the lexicons stops them before
+// it opens.
 #pragma once
 
 #include "editor/state/EditorState.h"
@@ -10,10 +10,10 @@ namespace rindo {
 
 inline void StopWordSearch(const EditorState& state)
 {
-    if (state.wordSearch)
+    if (state.wordSearch) {
         state.wordSearch->stopSearch();
-    if (state.stopGridCheck)
-        state.stopGridCheck();
+        state.wordSearch->stopJudging();
+    }
 }
 
 } // namespace rindo

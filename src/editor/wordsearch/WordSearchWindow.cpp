@@ -156,10 +156,7 @@ void WordSearchWindow::connectControls()
     connect(patternEdit, &QLineEdit::textChanged, this, &WordSearchWindow::onPatternChanged);
     connect(patternEdit, &QLineEdit::returnPressed, this, &WordSearchWindow::searchNow);
     // A pattern typed by hand is no word of the grid.
-    connect(patternEdit, &QLineEdit::textEdited, this, [this] {
-        judge_->stop();
-        judgedKey_.clear();
-    });
+    connect(patternEdit, &QLineEdit::textEdited, this, &WordSearchWindow::stopJudging);
     connect(fillableBox, &QCheckBox::toggled, filter_.get(), &FillableFilter::setOnlyFillable);
     for (QCheckBox* box : {accentExactBox, withDefinitionBox, wholeHeadwordBox, cicamicaBox})
         connect(box, &QCheckBox::toggled, this, &WordSearchWindow::onOptionChanged);
@@ -241,6 +238,17 @@ void WordSearchWindow::stopSearch()
     thread_->AutomataSearchStop();
 }
 
+void WordSearchWindow::stopJudging()
+{
+    judge_->stop();
+    judgedKey_.clear();
+}
+
+void WordSearchWindow::setFillOptions(std::function<TFillOptions()> options)
+{
+    judge_->setFillOptions(std::move(options));
+}
+
 void WordSearchWindow::onPatternChanged()
 {
     if (!onOffButton->isChecked())
@@ -283,8 +291,7 @@ void WordSearchWindow::followCursor()
         definitionEdit->clear();
         lexiconEdit->clear();
         difficultyCombo->setCurrentIndex(10);
-        judge_->stop();
-        judgedKey_.clear();
+        stopJudging();
         return;
     }
     const bool across = r.Direction == 0;

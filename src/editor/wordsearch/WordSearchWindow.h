@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // Stops the search and waits for the worker: before modal windows and any
     // change of lexicons or settings.
     void stopSearch();
+    // Stops judging the words against the grid until the next word or edit.
+    void stopJudging();
+    // The fill window's options, by which the words are judged; the defaults until given.
+    void setFillOptions(std::function<TFillOptions()> options);
     // Starts a search for the pattern box's text, whatever the on/off button says.
     void searchNow();
     // Empties the pattern box, which stops any search.

@@ -27,7 +27,7 @@ protected:
         PutCursor(0, 1);
         ASSERT_EQ(rindo().Direction, 0);
     }
-    FeasibilityMarks& marks() { return grid().feasibilityMarks(); }
+    FeasibilityMarks& marks() { return FeasibilityMarks::of(grid()); }
     std::vector<TPoint> Dead()
     {
         EXPECT_TRUE(WaitFor([this] { return marks().settled(); }));

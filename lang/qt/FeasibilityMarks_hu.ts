@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
-    <name>rindo::GridView</name>
+    <name>rindo::FeasibilityMarks</name>
     <message>
         <source>Mark the words that can no longer be filled</source>
         <translation>A már nem kitölthető szavak jelölése</translation>
