@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fill/AutoSearchThread.h"
+#include "fill/FillOptions.h"
 
 #include <QWidget>
 
