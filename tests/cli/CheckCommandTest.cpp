@@ -74,17 +74,20 @@ TEST_F(CheckCommand, TellsWhetherAFillExistsWithBothStrategies)
 {
     struct TCase {
         const char* middle;
+        const char* strategy;
         int status;
         QJsonValue feasible;
     };
-    // AQA keeps a candidate in every word; only a fill finds XAY needed twice.
-    const TCase cases[] = {{"...", 0, true}, {"AQA", 3, false}, {"ZZZ", 3, false}};
-    for (const TCase& c : cases)
-        for (const char* strategy : {"strong", "classic"}) {
-            SCOPED_TRACE(std::string(c.middle) + " " + strategy);
-            const QJsonObject out = Json({"check", Cross(c.middle), "--json", "--strategy", strategy}, c.status);
-            EXPECT_EQ(out["feasible"], c.feasible);
-        }
+    // AQA keeps a candidate in every word; only a fill of the whole grid finds
+    // XAY needed twice. The classic fill takes the two down words, which share
+    // no empty square, one at a time, and so allows XAY in both.
+    const TCase cases[] = {{"...", "strong", 0, true}, {"...", "classic", 0, true}, {"AQA", "strong", 3, false},
+                           {"AQA", "classic", 0, true}, {"ZZZ", "strong", 3, false}, {"ZZZ", "classic", 3, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.middle) + " " + c.strategy);
+        const QJsonObject out = Json({"check", Cross(c.middle), "--json", "--strategy", c.strategy}, c.status);
+        EXPECT_EQ(out["feasible"], c.feasible);
+    }
 }
 
 TEST_F(CheckCommand, ListsTheImpossibleWordsAndTheCandidatesLeft)
@@ -93,7 +96,7 @@ TEST_F(CheckCommand, ListsTheImpossibleWordsAndTheCandidatesLeft)
     EXPECT_EQ(empty["impossible"].toArray(), QJsonArray());
     // Propagation leaves ABC and AQA across, XAY on the left and XAY or PCQ on the right.
     EXPECT_EQ(empty["slots"].toArray(),
-              (QJsonArray{Slot(0, 0, "down", 3, 1), Slot(2, 0, "down", 3, 2), Slot(0, 1, "across", 3, 2)}));
+              (QJsonArray{Slot(0, 0, "down", 3, 1), Slot(0, 1, "across", 3, 2), Slot(2, 0, "down", 3, 2)}));
 
     const QJsonObject dead = Json({"check", Cross("ZZZ"), "--json"}, 3);
     const QJsonArray impossible{
