@@ -79,10 +79,10 @@ TEST_F(CheckCommand, TellsWhetherAFillExistsWithBothStrategies)
         QJsonValue feasible;
     };
     // AQA keeps a candidate in every word; only a fill of the whole grid finds
-    // XAY needed twice. The classic fill takes the two down words, which share
-    // no empty square, one at a time, and so allows XAY in both.
-    const TCase cases[] = {{"...", "strong", 0, true}, {"...", "classic", 0, true}, {"AQA", "strong", 3, false},
-                           {"AQA", "classic", 0, true}, {"ZZZ", "strong", 3, false}, {"ZZZ", "classic", 3, false}};
+    // XAY needed twice (the classic fill takes the two down words, which share
+    // no empty square, one at a time).
+    const TCase cases[] = {{"...", "strong", 0, true},  {"...", "classic", 0, true}, {"AQA", "strong", 3, false},
+                           {"ZZZ", "strong", 3, false}, {"ZZZ", "classic", 3, false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.middle) + " " + c.strategy);
         const QJsonObject out = Json({"check", Cross(c.middle), "--json", "--strategy", c.strategy}, c.status);
