@@ -32,9 +32,10 @@ void GridView::showContextMenu()
             addLineMenuItems();
         else
             addKindMenuItems(hotCell.x, hotCell.y);
+        // A wider selection offers only what acts on it.
+        FeasibilityMarks::of(*this).addMenuItem(popup_);
     }
     addItem(LanguageText(Text::InsertPicture), [this] { placePicture(); });
-    FeasibilityMarks::of(*this).addMenuItem(popup_);
     copyPaletteMenuItems();
     popup_.popup(mapToGlobal(QPoint(lastX, lastY)));
 }
