@@ -2,23 +2,15 @@
 //   g15 (bench/grids/g15.txt) with Debian's wamerican and wamerican-huge,
 //   g13b (bench/grids/g13b.txt) with wamerican,
 //   the Hungarian example puzzle emptied of its letters, with the thesaurus of mythes-hu.
-// The word lists are imported as lexicons with `rindo-cli lexicon import`
-// (tools/build-wordlist-lexicon.sh, tools/build-lexicon.sh) and the text grids
-// made into puzzles with `rindo-cli new --grid`, once, under
-// $TMPDIR/rindo-bench-strategies/, and kept for later runs. Every fill starts
+// The lexicons and puzzles are made once (WordListGrids.h). Every fill starts
 // from the first across slot. A run still going after 30 s is stopped.
 // Counters: the seconds of each seed (s1 .. s5), how many completed, the
 // median and the slowest, and the peak memory of the process during the five
 // runs. StrongStop measures how long the strong fill takes to stop.
-#include "EmptyLetters.h"
-#include "base/Folders.h"
-#include "base/LanguageFile.h"
-#include "base/LanguageTexts.h"
-#include "files/PuzzleFile.h"
+#include "WordListGrids.h"
 #include "fill/AutoFillThread.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
-#include "BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +25,7 @@
 #include <vector>
 
 using namespace rindo;
-namespace fs = std::filesystem;
+using namespace rindo::bench;
 
 namespace {
 
@@ -41,85 +33,9 @@ using TClock = std::chrono::steady_clock;
 constexpr double TimeLimitSeconds = 30;
 constexpr int Seeds = 5;
 
-struct TCase {
-    const char* folder;   // under the bench data folder
-    const char* language; // the language file's folder
-    const char* wordList; // a word list to import, or nullptr for the Hungarian thesaurus
-    const char* grid;     // in bench/grids/, or nullptr for the emptied Hungarian example
-};
-
 const TCase G15American{"american-english", "en", "/usr/share/dict/american-english", "g15"};
-const TCase G15AmericanHuge{"american-english-huge", "en", "/usr/share/dict/american-english-huge", "g15"};
 const TCase G13bAmerican{"american-english", "en", "/usr/share/dict/american-english", "g13b"};
 const TCase HungarianExample{"hu", "hu", nullptr, nullptr};
-
-fs::path DataRoot()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return fs::path(tmp && *tmp ? tmp : "/tmp") / "rindo-bench-strategies";
-}
-
-bool Run(const std::string& command)
-{
-    return std::system(command.c_str()) == 0;
-}
-
-std::string Quoted(const fs::path& p)
-{
-    return "'" + p.string() + "'";
-}
-
-// The case's language in force and the engine on its lexicon, built on first use.
-std::unique_ptr<TGDB> OpenLexicon(const TCase& c)
-{
-    const TFolders folders = FoldersFor((DataRoot() / c.folder).string() + "/");
-    fs::create_directories(folders.Data);
-    fs::copy_file(fs::path(buildpaths::DataDir()) / "languages" / c.language / "KVINDO3.LNG", folders.LanguageFile,
-                  fs::copy_options::overwrite_existing);
-    TLanguage language;
-    if (!LoadLanguageFile(folders.LanguageFile, language))
-        return nullptr;
-    ApplyLanguage(language);
-    const fs::path tools = fs::path(buildpaths::SourceDir()) / "tools";
-    const std::string build =
-        c.wordList ? Quoted(tools / "build-wordlist-lexicon.sh") + " '" + buildpaths::CliProgram() + "' '" + c.wordList + "' " +
-                         Quoted(folders.Data)
-                   : Quoted(tools / "build-lexicon.sh") + " '" + buildpaths::CliProgram() + "' " + Quoted(folders.Data);
-    if (!Run(build))
-        return nullptr;
-    auto gdb = std::make_unique<TGDB>(folders.Style, folders.Lexicon, folders.Index);
-    gdb->RefreshLexiconList();
-    // The word index images stay in memory for the whole run; load them before the clock starts.
-    for (int length = 1; length <= 30; ++length)
-        gdb->WordIndex(length);
-    return gdb;
-}
-
-bool LoadPuzzle(const TCase& c, TRindo& r, TGDB& gdb)
-{
-    fs::path file = fs::path(buildpaths::SourceDir()) / "examples" / "hungarian.kvw";
-    if (c.grid) {
-        file = DataRoot() / (std::string(c.grid) + ".kvw");
-        const fs::path text = fs::path(buildpaths::SourceDir()) / "bench" / "grids" / (std::string(c.grid) + ".txt");
-        if (!fs::exists(file) && !Run("'" + buildpaths::CliProgram() + "' new --grid " + Quoted(text) + " -o " + Quoted(file)))
-            return false;
-    }
-    r.Lexicon = &gdb;
-    r.NewPuzzle(10, 10);
-    r.FileName = file.string();
-    if (!LoadFromFile(r))
-        return false;
-    if (!c.grid)
-        bench::EmptyLetters(r);
-    for (int y = 0; y < r.Height; ++y)
-        for (int x = 0; x < r.Width; ++x)
-            if (const TNBetu* square = r.Letter(x, y); square && square->AcrossStart) {
-                r.Cursor = r.Anchor = {x, y};
-                r.Direction = 0;
-                return true;
-            }
-    return false;
-}
 
 double PeakMegabytes()
 {

@@ -15,5 +15,9 @@
         <source>Lexicon</source>
         <translation>Lexikon</translation>
     </message>
+    <message>
+        <source>only words that keep the grid fillable</source>
+        <translation>csak a rácsot kitölthetőnek hagyó szavak</translation>
+    </message>
 </context>
 </TS>

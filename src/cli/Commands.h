@@ -11,6 +11,7 @@ namespace rindo::cli {
 void AddLngCommand(CLI::App& app);
 void AddLexiconCommand(CLI::App& app);
 void AddFillCommand(CLI::App& app);
+void AddCheckCommand(CLI::App& app);
 void AddSuggestCommand(CLI::App& app);
 void AddNewCommand(CLI::App& app);
 void AddInfoCommand(CLI::App& app);

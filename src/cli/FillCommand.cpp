@@ -134,17 +134,6 @@ int Fill(const TFillArguments& a)
     return 0;
 }
 
-void AddTimeLimit(CLI::App& command, double& timeLimit)
-{
-    const auto check = [&timeLimit](double seconds) {
-        if (!(seconds > 0))
-            throw CLI::ValidationError("--time-limit", "Value must be more than 0 seconds");
-        timeLimit = seconds;
-    };
-    command.add_option_function<double>("--time-limit", check, "Stop the fill after this many seconds")
-        ->type_name("SECONDS");
-}
-
 } // namespace
 
 void AddFillCommand(CLI::App& app)
@@ -153,27 +142,12 @@ void AddFillCommand(CLI::App& app)
         *app.add_subcommand("fill", "Fills the empty words connected to a word, as the fill window does, and saves "
                                     "the best fill as one undo step");
     auto a = std::make_shared<TFillArguments>();
-    TFillOptions& o = a->options;
     command.add_option("FILE", a->file, "Puzzle to fill")->required();
     AddSlotOptions(command, a->slot);
     command.add_option("-o,--output", a->output, "Puzzle file to write")->required();
-    command.add_option("--min-len", o.shortestSlot, "Shortest word to fill; shorter ones are neither filled nor tested")
-        ->check(CLI::Range(MinShortestSlot, MaxShortestSlot))
-        ->capture_default_str();
-    const std::vector<std::string> orders = {"easy", "average", "hard"}; // in the order of TDifficultyOrder
-    AddChoice(command, "--order", orders, [&o](int order) { o.order = TDifficultyOrder(order); },
-              "Order of difficulties: easy (0 first), average (any) or hard (9 first)")
-        ->default_str(orders[size_t(o.order)]);
-    command.add_flag_callback("--no-random", [&o] { o.randomStart = false; },
-                              "Start each scan of the index at its first record, not a random one");
-    command.add_option("--seed", a->seed, "Seed of the random starts, to repeat a fill");
-    const std::vector<std::string> strategies = {"classic", "strong"}; // in the order of TFillStrategy
-    AddChoice(command, "--strategy", strategies, [&o](int s) { o.strategy = TFillStrategy(s); },
-              "classic: depth first through the word indexes; strong: candidate sets kept consistent, restarts")
-        ->default_str(strategies[size_t(o.strategy)]);
+    AddFillOptions(command, a->options, a->seed);
     command.add_flag("--stats", a->stats, "Print nodes, backtracks, restarts and time on stderr");
-    AddWordFilterFlags(command, o.withDefinitionOnly, o.wholeHeadwordsOnly, o.accentExact, o.cicamica);
-    AddTimeLimit(command, a->timeLimit);
+    AddTimeLimit(command, "--time-limit", "Stop the fill after this many seconds", a->timeLimit);
     OnRun(command, [a] { return Fill(*a); });
 }
 

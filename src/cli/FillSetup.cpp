@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace rindo::cli {
 
@@ -60,6 +61,35 @@ void AddWordFilterFlags(CLI::App& command, bool& withDefinitionOnly, bool& whole
     command.add_flag("--whole", wholeHeadwordsOnly, "Only whole headwords, not words taken out of longer ones");
     command.add_flag("--accent-exact", accentExact, "Accented letters must match exactly");
     command.add_flag("--cicamica", cicamica, "Read ]xy[ in the word as letter-class sets");
+}
+
+void AddFillOptions(CLI::App& command, TFillOptions& o, std::optional<uint32_t>& seed)
+{
+    command.add_option("--min-len", o.shortestSlot, "Shortest word to fill; shorter ones are neither filled nor tested")
+        ->check(CLI::Range(MinShortestSlot, MaxShortestSlot))
+        ->capture_default_str();
+    const std::vector<std::string> orders = {"easy", "average", "hard"}; // in the order of TDifficultyOrder
+    AddChoice(command, "--order", orders, [&o](int order) { o.order = TDifficultyOrder(order); },
+              "Order of difficulties: easy (0 first), average (any) or hard (9 first)")
+        ->default_str(orders[size_t(o.order)]);
+    command.add_flag_callback("--no-random", [&o] { o.randomStart = false; },
+                              "Start each scan of the index at its first record, not a random one");
+    command.add_option("--seed", seed, "Seed of the random starts, to repeat a fill");
+    const std::vector<std::string> strategies = {"classic", "strong"}; // in the order of TFillStrategy
+    AddChoice(command, "--strategy", strategies, [&o](int s) { o.strategy = TFillStrategy(s); },
+              "classic: depth first through the word indexes; strong: candidate sets kept consistent, restarts")
+        ->default_str(strategies[size_t(o.strategy)]);
+    AddWordFilterFlags(command, o.withDefinitionOnly, o.wholeHeadwordsOnly, o.accentExact, o.cicamica);
+}
+
+void AddTimeLimit(CLI::App& command, const std::string& name, const std::string& description, double& seconds)
+{
+    const auto check = [name, &seconds](double value) {
+        if (!(value > 0))
+            throw CLI::ValidationError(name, "Value must be more than 0 seconds");
+        seconds = value;
+    };
+    command.add_option_function<double>(name, check, description)->type_name("SECONDS");
 }
 
 bool LoadPuzzleAtSlot(const char* command, const std::string& path, TRindo& r, TGDB& gdb,

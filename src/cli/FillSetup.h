@@ -3,9 +3,12 @@
 // and the puzzle loaded with its cursor on that slot.
 #pragma once
 
+#include "fill/FillOptions.h"
 #include "lexicon/GDB.h"
 #include "model/Rindo.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -30,6 +33,14 @@ void AddSlotOptions(CLI::App& command, TSlotArgument& slot);
 // filters of the fill and word search windows.
 void AddWordFilterFlags(CLI::App& command, bool& withDefinitionOnly, bool& wholeHeadwordsOnly, bool& accentExact,
                         bool& cicamica);
+
+// The options of a fill run as the fill window sets them: --min-len,
+// --order, --no-random, --seed, --strategy and the word filter flags. The
+// defaults shown are options' values now.
+void AddFillOptions(CLI::App& command, TFillOptions& options, std::optional<uint32_t>& seed);
+
+// An option name of seconds, more than 0, into seconds.
+void AddTimeLimit(CLI::App& command, const std::string& name, const std::string& description, double& seconds);
 
 // Loads the puzzle with gdb attached (its lexicon weights apply), numbers it,
 // and puts the cursor on the first square of the word through the slot's

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     rindo::cli::AddLngCommand(app);
     rindo::cli::AddLexiconCommand(app);
     rindo::cli::AddFillCommand(app);
+    rindo::cli::AddCheckCommand(app);
     rindo::cli::AddSuggestCommand(app);
     rindo::cli::AddNewCommand(app);
     rindo::cli::AddInfoCommand(app);

@@ -45,6 +45,7 @@ struct TSlotStart {
     int x = 0;
     int y = 0;
     int direction = 0;
+    bool operator==(const TSlotStart&) const = default;
 };
 
 struct TFillResult {

@@ -127,6 +127,24 @@ std::vector<TFillSlot> CollectSlots(TRindo& r, int direction, int x, int y, int 
     return collector.Finish();
 }
 
+std::vector<TFillSlot> CollectGridSlots(TRindo& r, int shortestSlot, const TSlotStart* first)
+{
+    TCollector collector(r, shortestSlot);
+    if (first)
+        collector.Collect(first->direction, first->x, first->y);
+    for (int y = 0; y < r.Height; ++y)
+        for (int x = 0; x < r.Width; ++x)
+            for (int direction = 0; direction < 2; ++direction) {
+                if (!StartFlag(r, x, y, direction) || !Starts(r, x, y, direction))
+                    continue;
+                // A short word starts no gathering: its squares would no longer count as empty.
+                const std::string word = ReadWordAt(r, x, y, direction);
+                if (int(word.size()) >= shortestSlot && word.find('?') != std::string::npos)
+                    collector.Collect(direction, x, y);
+            }
+    return collector.Finish();
+}
+
 double FilledRatio(const std::string& pattern)
 {
     if (pattern.empty())

@@ -2,6 +2,7 @@
 // every slot connected to it through empty squares.
 #pragma once
 
+#include "fill/FillResult.h"
 #include "fill/FillSlot.h"
 #include "model/Rindo.h"
 
@@ -21,6 +22,9 @@ std::string ReadWordAt(const TRindo& r, int x, int y, int direction);
 // longer count as empty: a word whose only empty squares lie in short slots is
 // not gathered. The grid is unchanged afterwards.
 std::vector<TFillSlot> CollectSlots(TRindo& r, int direction, int x, int y, int shortestSlot);
+// Collects, as CollectSlots does, every slot of the grid that holds an empty
+// square; the word at first comes first when given, empty squares or not.
+std::vector<TFillSlot> CollectGridSlots(TRindo& r, int shortestSlot, const TSlotStart* first);
 
 // The share of a pattern's characters that are letters: everything but "?"
 // and the mark of a short slot's square; 1 for an empty pattern.

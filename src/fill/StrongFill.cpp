@@ -39,9 +39,10 @@ int64_t Luby(int64_t i)
 } // namespace
 
 TStrongFill::TStrongFill(TRindo& r, const TGDB& gdb, const TFillOptions& options, const TLexiconLimits& limits,
-                         TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress)
+                         TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress,
+                         TFillScope scope)
     : r_(r), gdb_(gdb), options_(options), limits_(limits), random_(random), stop_(stop), progress_(progress),
-      images_(gdb), letters_(r)
+      scope_(scope), images_(gdb), letters_(r)
 {
 }
 
@@ -60,6 +61,19 @@ TFillResult TStrongFill::Run()
     }
     if (stop_)
         return result;
+    const TStep step = Restarts();
+    result.outcome = step == TStep::Solved  ? TFillOutcome::Complete
+                     : step == TStep::Stop ? TFillOutcome::Stopped
+                                           : TFillOutcome::Exhausted;
+    result.best = step == TStep::Solved ? solution_ : best_;
+    result.stats = stats_;
+    if (step == TStep::Solved)
+        result.unmetMinimumShares = UnmetMinimumShares(result.best);
+    return result;
+}
+
+TStrongFill::TStep TStrongFill::Restarts()
+{
     TStep step = TStep::Solved;
     if (!slots_.empty())
         for (int64_t run = 1;; ++run) {
@@ -72,19 +86,12 @@ TFillResult TStrongFill::Run()
                 break;
             ++stats_.restarts;
         }
-    result.outcome = step == TStep::Solved  ? TFillOutcome::Complete
-                     : step == TStep::Stop ? TFillOutcome::Stopped
-                                           : TFillOutcome::Exhausted;
-    result.best = step == TStep::Solved ? solution_ : best_;
-    result.stats = stats_;
-    if (step == TStep::Solved)
-        result.unmetMinimumShares = UnmetMinimumShares(result.best);
-    return result;
+    return step;
 }
 
 TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
 {
-    if (stop_)
+    if (stop_ || TimeUp())
         return TStep::Stop;
     const int x = ChooseSlot();
     if (x < 0) {
@@ -96,7 +103,7 @@ TStrongFill::TStep TStrongFill::Search(int level, TLevelSet& conflict)
     TLevelSet culprits = conflicts_.Of(x);
     const size_t total = candidates.size();
     while (!candidates.empty()) {
-        if (stop_)
+        if (stop_ || TimeUp())
             return TStep::Stop;
         progress_.scanPercent.store(int((total - candidates.size()) * 100 / total), std::memory_order_relaxed);
         std::pop_heap(candidates.begin(), candidates.end());

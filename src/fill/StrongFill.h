@@ -26,7 +26,9 @@
 #include <atomic>
 #include <cstdint>
 #include <bitset>
+#include <chrono>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace rindo {
@@ -34,13 +36,44 @@ namespace rindo {
 class TGDB;
 class TRindo;
 
+// Which slots a run takes.
+enum class TFillScope : uint8_t {
+    CursorWord,      // the word at the cursor and the slots connected to it through empty squares
+    WholeGrid,       // every word that holds an empty square
+    WholeGridAndCursorWord, // the same, and the word at the cursor first, empty squares or not
+};
+
+// What a word placed in a slot leaves of the grid.
+enum class TWordVerdict : uint8_t {
+    Fillable,   // a full fill with it was found
+    Consistent, // every slot keeps candidates; no full fill was tried or found in time
+    Doomed,     // some slot can no longer be filled
+};
+
 class TStrongFill {
 public:
+    using TClock = std::chrono::steady_clock;
+
     // The run starts from r's Cursor in r's Direction; the cursor must be on the
     // first square of the word. The grid is not changed.
     TStrongFill(TRindo& r, const TGDB& gdb, const TFillOptions& options, const TLexiconLimits& limits,
-                TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress);
+                TFillRandom& random, const std::atomic<bool>& stop, TFillProgress& progress,
+                TFillScope scope = TFillScope::CursorWord);
     TFillResult Run();
+
+    // Sets the run up and narrows every slot to arc consistency, where a slot
+    // left without candidates empties none of its crossings: what is then
+    // empty is what no fill can give a word. False when stopped.
+    bool Survey();
+    // After a survey: the slots, and how many candidates each has left.
+    const std::vector<TFillSlot>& Slots() const { return slots_; }
+    int Candidates(int slot) const { return domains_.Count(slot); }
+    // After a survey: whether the grid stays fillable with the letters of word
+    // in slot. Until fillUntil, a full fill is tried when arc consistency
+    // holds and no slot was empty before. The survey's state comes back.
+    TWordVerdict Judge(int slot, std::string_view word, TClock::time_point fillUntil);
+    // After a survey: a full fill of every slot, given up at until (Stopped).
+    TFillOutcome Solve(TClock::time_point until);
 
 private:
     enum class TStep { Solved, Failed, Restart, Stop };
@@ -48,7 +81,13 @@ private:
 
     // Sets up the tables and candidate sets; the slot that nothing fits, or -1.
     int Prepare();
+    // Searches with restarts until solved, failed or stopped.
+    TStep Restarts();
     TStep Search(int level, TLevelSet& conflict);
+    bool TimeUp() const { return deadline_ != TClock::time_point::max() && TClock::now() >= deadline_; }
+    // Narrows slot to the records that spell word and propagates; false when
+    // that leaves a slot without candidates that had some.
+    bool Assume(int slot, std::string_view word);
     int ChooseSlot();
     // The records of a slot, best first, as a heap of (score, record).
     std::vector<std::pair<double, uint32_t>> OrderCandidates(int slot);
@@ -88,6 +127,10 @@ private:
     TFillRandom& random_;
     const std::atomic<bool>& stop_;
     TFillProgress& progress_;
+    TFillScope scope_;
+    // A survey goes on past a slot left empty; a search stops there.
+    bool survey_ = false;
+    TClock::time_point deadline_ = TClock::time_point::max();
     TWordImages images_;
     // With cicamica the placed words stand in the grid, where the tokens of
     // the next slot's pattern read them.

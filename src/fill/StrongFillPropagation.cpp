@@ -71,17 +71,21 @@ int TStrongFill::Propagate(int level)
     for (size_t head = 0; head < queue_.size() && wiped < 0 && !stop_; ++head) {
         const int u = queue_[head];
         queued_[size_t(u)] = 0;
+        // Only a survey gets here with an empty slot: it tells its crossings nothing.
+        if (domains_.Count(u) == 0)
+            continue;
         for (const TSlotLink& link : links_.bySlot[size_t(u)]) {
             const int t = link.other;
             if (placedRecord_[size_t(t)] != NotPlaced || !Revise(u, link))
                 continue;
             conflicts_.Merge(t, u, level);
-            if (domains_.Count(t) == 0) {
+            if (domains_.Count(t) > 0) {
+                Enqueue(t);
+            } else if (!survey_) {
                 weight_[size_t(link.edge)] += 1;
                 wiped = t;
                 break;
             }
-            Enqueue(t);
         }
     }
     for (int s : queue_)

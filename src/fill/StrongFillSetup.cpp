@@ -34,7 +34,11 @@ TLetterMatches LetterMatches(const TGDB& gdb, bool accentExact)
 
 int TStrongFill::Prepare()
 {
-    slots_ = CollectSlots(r_, r_.Direction, r_.Cursor.x, r_.Cursor.y, options_.shortestSlot);
+    const TSlotStart cursorWord{r_.Cursor.x, r_.Cursor.y, r_.Direction};
+    slots_ = scope_ == TFillScope::CursorWord
+                 ? CollectSlots(r_, r_.Direction, r_.Cursor.x, r_.Cursor.y, options_.shortestSlot)
+                 : CollectGridSlots(r_, options_.shortestSlot,
+                                    scope_ == TFillScope::WholeGridAndCursorWord ? &cursorWord : nullptr);
     std::erase_if(slots_, [this](const TFillSlot& s) { return s.length < options_.shortestSlot; });
     const int n = int(slots_.size());
     const TLetterMatches matches = LetterMatches(gdb_, options_.accentExact);
@@ -78,10 +82,11 @@ int TStrongFill::Prepare()
     tieBreak_.assign(size_t(n), 0);
     queued_.assign(size_t(n), 0);
     for (int s = 0; s < n; ++s)
-        if (domains_.Count(s) == 0)
+        if (domains_.Count(s) == 0 && !survey_)
             return s;
     for (int s = 0; s < n; ++s)
-        Enqueue(s);
+        if (domains_.Count(s) > 0)
+            Enqueue(s);
     return Propagate(0);
 }
 

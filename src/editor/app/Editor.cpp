@@ -9,6 +9,7 @@
 #include "editor/clues/DefinitionsDialog.h"
 #include "editor/export/ExportDialog.h"
 #include "editor/fill/FillDialog.h"
+#include "editor/grid/FeasibilityMarks.h"
 #include "editor/grid/GridView.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/lexicon/LexiconDialog.h"
@@ -79,7 +80,14 @@ Editor::Editor(Dialogs& dialogs, const std::string& dataFolder)
     state.printWindow = printWindow.get();
     lexiconDialog = std::make_unique<LexiconDialog>(state, *lexicons);
     state.lexiconDialog = lexiconDialog.get();
-    state.openLexiconSettings = [this](QWidget* parent) { lexiconDialog->openSettings(parent); };
+    state.openLexiconSettings = [this](QWidget* parent) {
+        // The grid's check reads the lexicons the dialog may change: checked again afterwards.
+        FeasibilityMarks& marks = FeasibilityMarks::of(*mainWindow->gridView);
+        marks.stop();
+        lexiconDialog->openSettings(parent);
+        marks.gridChanged();
+    };
+    wordSearch->setFillOptions([this] { return fillDialog->options(); });
     connectWindows();
 }
 

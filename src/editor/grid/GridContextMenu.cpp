@@ -4,6 +4,7 @@
 
 #include "base/LanguageTexts.h"
 #include "editor/clues/ClueEditorDialog.h"
+#include "editor/grid/FeasibilityMarks.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
@@ -31,6 +32,8 @@ void GridView::showContextMenu()
             addLineMenuItems();
         else
             addKindMenuItems(hotCell.x, hotCell.y);
+        // A wider selection offers only what acts on it.
+        FeasibilityMarks::of(*this).addMenuItem(popup_);
     }
     addItem(LanguageText(Text::InsertPicture), [this] { placePicture(); });
     copyPaletteMenuItems();

@@ -2,6 +2,7 @@
 
 #include "editor/app/StartupTiming.h"
 #include "editor/grid/CursorOverlay.h"
+#include "editor/grid/FeasibilityMarks.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/palette/ToolPalette.h"
 #include "editor/state/EditorState.h"
@@ -22,6 +23,8 @@ GridView::GridView(EditorState& state, QMenu& popupMenu, QWidget* parent)
     : QWidget(parent), st_(state), rindo_(state.rindo), popup_(popupMenu)
 {
     setObjectName("PelkoImage");
+    auto* marks = new FeasibilityMarks(state, this);
+    connect(marks, &FeasibilityMarks::changed, this, qOverload<>(&QWidget::update));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,6 +52,7 @@ void GridView::recreateGridView(int width, int height)
     buffer_.fill(Qt::white);
     RedrawView();
     showCursor();
+    FeasibilityMarks::of(*this).gridChanged();
 }
 
 void GridView::RedrawView()
@@ -66,12 +70,18 @@ void GridView::RedrawView()
 
 QImage GridView::frame() const
 {
-    if (!cursorShown_ || buffer_.isNull())
+    const FeasibilityMarks& marks = FeasibilityMarks::of(*this);
+    const bool marked = marks.enabled() && marks.shown().Impossible();
+    if ((!cursorShown_ && !marked) || buffer_.isNull())
         return buffer_;
     QImage frame = buffer_.copy();
     QPainter painter(&frame);
-    TQtCanvas canvas(painter);
-    DrawCursorOverlay(canvas, rindo_, cellSize(), frame.width(), frame.height());
+    if (marked)
+        marks.draw(painter, cellSize(), rindo_.ScrollX, rindo_.ScrollY);
+    if (cursorShown_) {
+        TQtCanvas canvas(painter);
+        DrawCursorOverlay(canvas, rindo_, cellSize(), frame.width(), frame.height());
+    }
     return frame;
 }
 
@@ -106,6 +116,7 @@ void GridView::SquaresChanged(const TSquareRegion& squares)
 {
     for (const TPoint& p : squares.Squares())
         RedrawSquare(p.x, p.y);
+    FeasibilityMarks::of(*this).gridChanged();
 }
 
 void GridView::PartsChanged(uint8_t parts)

@@ -3,6 +3,8 @@
 #include "base/LanguageTexts.h"
 #include "editor/clues/ClueEditorDialog.h"
 #include "editor/clues/DefinitionsDialog.h"
+#include "editor/grid/FeasibilityMarks.h"
+#include "editor/grid/GridView.h"
 #include "editor/grid/MainWindow.h"
 #include "editor/lexicon/LexiconDialog.h"
 #include "editor/palette/ToolPalette.h"
@@ -35,11 +37,15 @@ void ToolPalette::openClueEditor()
     st_.mainWindow->bringToFront();
 }
 
-// The dialog rewrites weights and indexes the running scan reads.
+// The dialog rewrites weights and indexes the running scan and the grid's
+// check read; the grid is checked again afterwards.
 void ToolPalette::openLexicons()
 {
     StopWordSearch(st_);
+    FeasibilityMarks& marks = FeasibilityMarks::of(*st_.mainWindow->gridView);
+    marks.stop();
     st_.lexiconDialog->openAll(this);
+    marks.gridChanged();
 }
 
 void ToolPalette::openDefinitions()

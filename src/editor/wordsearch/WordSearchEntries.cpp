@@ -5,6 +5,7 @@
 #include "base/LanguageTexts.h"
 #include "editor/state/EditorState.h"
 #include "editor/widgets/Dialogs.h"
+#include "editor/wordsearch/WordSearchJudge.h"
 #include "editor/wordsearch/WordSearchResults.h"
 #include "fill/FitHeadword.h"
 #include "fill/WordSearchText.h"
@@ -28,7 +29,8 @@ void WordSearchWindow::selectResult(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    selectedItem_ = results_->item(index.row());
+    // The list shows the results through its filter.
+    selectedItem_ = results_->item(index.model() == filter_.get() ? filter_->mapToSource(index).row() : index.row());
     TResultFields fields;
     if (!ParseResultItem(selectedItem_, fields))
         return;

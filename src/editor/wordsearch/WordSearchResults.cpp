@@ -4,6 +4,9 @@
 #include "lexicon/TextCompare.h"
 #include "qt/QtText.h"
 
+#include <QColor>
+#include <QFont>
+
 #include <algorithm>
 
 namespace rindo {
@@ -15,10 +18,65 @@ int WordSearchResults::rowCount(const QModelIndex& parent) const
 
 QVariant WordSearchResults::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size()))
+    if (!index.isValid() || index.row() >= int(rows_.size()))
         return {};
-    const std::string& item = rows_[size_t(index.row())].item;
-    return FromCp1250(item.substr(0, item.find(' ')));
+    if (role == Qt::DisplayRole)
+        return FromCp1250(word(index.row()));
+    const std::optional<TWordVerdict> judged = verdict(index.row());
+    if (!judged)
+        return {};
+    const bool doomed = *judged == TWordVerdict::Doomed;
+    switch (role) {
+    case Qt::ForegroundRole:
+        return doomed ? QVariant(QColor(Qt::gray)) : QVariant();
+    case Qt::FontRole: {
+        if (!doomed)
+            return {};
+        QFont font;
+        font.setStrikeOut(true);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        return doomed ? tr("With this word some word of the grid can no longer be filled")
+               : *judged == TWordVerdict::Fillable ? tr("The whole grid can be filled with this word")
+                                                    : QVariant();
+    default:
+        return {};
+    }
+}
+
+std::string_view WordSearchResults::wordOf(int row) const
+{
+    const std::string_view item = rows_[size_t(row)].item;
+    return item.substr(0, item.find(' '));
+}
+
+std::string WordSearchResults::word(int row) const
+{
+    return std::string(wordOf(row));
+}
+
+void WordSearchResults::addVerdicts(const std::vector<std::pair<std::string, TWordVerdict>>& verdicts)
+{
+    for (const auto& [word, verdict] : verdicts)
+        verdicts_[word] = verdict;
+    if (!rows_.empty())
+        emit dataChanged(index(0), index(int(rows_.size()) - 1));
+}
+
+void WordSearchResults::clearVerdicts()
+{
+    if (verdicts_.empty())
+        return;
+    verdicts_.clear();
+    if (!rows_.empty())
+        emit dataChanged(index(0), index(int(rows_.size()) - 1));
+}
+
+std::optional<TWordVerdict> WordSearchResults::verdict(int row) const
+{
+    const auto found = verdicts_.find(wordOf(row));
+    return found == verdicts_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::vector<std::string> WordSearchResults::items() const

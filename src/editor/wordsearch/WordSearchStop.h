@@ -1,5 +1,6 @@
-// The word search runs on a worker of its own; a modal window that may change
-// the puzzle or the lexicons stops it before it opens.
+// The word search and the judging of its words run on workers of their own;
+// a modal window that may change the puzzle or the lexicons stops them before
+// it opens.
 #pragma once
 
 #include "editor/state/EditorState.h"
@@ -9,8 +10,10 @@ namespace rindo {
 
 inline void StopWordSearch(const EditorState& state)
 {
-    if (state.wordSearch)
+    if (state.wordSearch) {
         state.wordSearch->stopSearch();
+        state.wordSearch->stopJudging();
+    }
 }
 
 } // namespace rindo

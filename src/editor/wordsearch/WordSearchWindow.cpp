@@ -6,6 +6,7 @@
 #include "editor/widgets/NamedWidget.h"
 #include "editor/widgets/TextRows.h"
 #include "editor/wordsearch/WordSearchFeed.h"
+#include "editor/wordsearch/WordSearchJudge.h"
 #include "editor/wordsearch/WordSearchResults.h"
 #include "fill/WordSearchText.h"
 #include "model/Rindo.h"
@@ -44,7 +45,8 @@ QToolButton* Button(QWidget* parent, const char* name, const QIcon& icon)
 
 WordSearchWindow::WordSearchWindow(EditorState& state, TGDB& gdb)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), st_(state), gdb_(gdb),
-      results_(std::make_unique<WordSearchResults>()), feed_(std::make_unique<WordSearchFeed>(*results_))
+      results_(std::make_unique<WordSearchResults>()), filter_(std::make_unique<FillableFilter>(*results_)),
+      feed_(std::make_unique<WordSearchFeed>(*results_))
 {
     setObjectName("FAutoSearch");
     createControls();
@@ -86,9 +88,13 @@ void WordSearchWindow::createControls()
     cicamica->addWidget(budgetSpinBox);
     cicamica->addStretch();
     options->addLayout(cicamica, 1, 1);
+    fillableBox = Named<QCheckBox>(this, "CBFillable");
+    fillableBox->setText(tr("only words that keep the grid fillable"));
+    options->addWidget(fillableBox, 2, 0, 1, 2);
 
     resultList = Named<QListView>(this, "LBTalalat");
-    resultList->setModel(results_.get());
+    resultList->setModel(filter_.get());
+    judge_ = new WordSearchJudge(st_, gdb_, *results_, *filter_, *resultList);
     // Equal rows let the view place 100,000 words without measuring each.
     resultList->setUniformItemSizes(true);
     FitRowsToAccents(*resultList);
@@ -149,6 +155,9 @@ void WordSearchWindow::connectControls()
 {
     connect(patternEdit, &QLineEdit::textChanged, this, &WordSearchWindow::onPatternChanged);
     connect(patternEdit, &QLineEdit::returnPressed, this, &WordSearchWindow::searchNow);
+    // A pattern typed by hand is no word of the grid.
+    connect(patternEdit, &QLineEdit::textEdited, this, &WordSearchWindow::stopJudging);
+    connect(fillableBox, &QCheckBox::toggled, filter_.get(), &FillableFilter::setOnlyFillable);
     for (QCheckBox* box : {accentExactBox, withDefinitionBox, wholeHeadwordBox, cicamicaBox})
         connect(box, &QCheckBox::toggled, this, &WordSearchWindow::onOptionChanged);
     connect(budgetSpinBox, &QSpinBox::valueChanged, this, [this] {
@@ -229,6 +238,17 @@ void WordSearchWindow::stopSearch()
     thread_->AutomataSearchStop();
 }
 
+void WordSearchWindow::stopJudging()
+{
+    judge_->stop();
+    judgedKey_.clear();
+}
+
+void WordSearchWindow::setFillOptions(std::function<TFillOptions()> options)
+{
+    judge_->setFillOptions(std::move(options));
+}
+
 void WordSearchWindow::onPatternChanged()
 {
     if (!onOffButton->isChecked())
@@ -271,6 +291,7 @@ void WordSearchWindow::followCursor()
         definitionEdit->clear();
         lexiconEdit->clear();
         difficultyCombo->setCurrentIndex(10);
+        stopJudging();
         return;
     }
     const bool across = r.Direction == 0;
@@ -283,6 +304,14 @@ void WordSearchWindow::followCursor()
         patternEdit->setText(FromCp1250(pattern));
     else
         resultList->clearSelection();
+    // Judged again when the word or the grid changed: every edit moves the undo log.
+    const std::string key = pattern + '\0' + std::to_string(x) + ',' + std::to_string(y) + ',' +
+                            std::to_string(r.Direction) + ',' + std::to_string(r.UndoCount) + ',' +
+                            std::to_string(r.RedoCount);
+    if (key != judgedKey_) {
+        judgedKey_ = key;
+        judge_->follow({x, y, r.Direction});
+    }
     TStoredDefinition shown;
     if (pattern.find_first_of("?[") == std::string::npos)
         shown = SplitStoredDefinition(stored, pattern);

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "fill/AutoSearchThread.h"
+#include "fill/FillOptions.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,9 @@ namespace rindo {
 
 struct EditorState;
 class TGDB;
+class FillableFilter;
 class WordSearchFeed;
+class WordSearchJudge;
 class WordSearchResults;
 
 class WordSearchWindow : public QWidget {
@@ -46,6 +50,10 @@ public:
     // Stops the search and waits for the worker: before modal windows and any
     // change of lexicons or settings.
     void stopSearch();
+    // Stops judging the words against the grid until the next word or edit.
+    void stopJudging();
+    // The fill window's options, by which the words are judged; the defaults until given.
+    void setFillOptions(std::function<TFillOptions()> options);
     // Starts a search for the pattern box's text, whatever the on/off button says.
     void searchNow();
     // Empties the pattern box, which stops any search.
@@ -59,11 +67,13 @@ public:
     // No search runs, waits to begin or has results on the way to the list.
     bool searchSettled() const;
     WordSearchResults& results() { return *results_; }
+    WordSearchJudge& judge() { return *judge_; }
 
     QLabel *patternLabel, *statusLabel;
     QLineEdit* patternEdit;
     QToolButton *onOffButton, *stopButton, *settingsButton;
     QCheckBox *accentExactBox, *withDefinitionBox, *wholeHeadwordBox, *cicamicaBox;
+    QCheckBox* fillableBox; // only the words that keep the grid fillable
     QSpinBox* budgetSpinBox;
     QListView* resultList;
     QLineEdit *headwordEdit, *lexiconEdit;
@@ -108,6 +118,10 @@ private:
     uint32_t selectedOffset_ = 0;
     uint32_t selectedRunStart_ = 0;
     std::unique_ptr<WordSearchResults> results_;
+    std::unique_ptr<FillableFilter> filter_; // what the list shows of results_
+    WordSearchJudge* judge_ = nullptr;       // owned by the list
+    // The grid's word whose words are judged, and the grid's state then.
+    std::string judgedKey_;
     std::unique_ptr<WordSearchFeed> feed_;
     std::unique_ptr<TAutoSearchThread> thread_; // last: stops before the feed goes
 };
