@@ -38,6 +38,20 @@ void WritePuzzleContent(TPuzzleOutput& out, const TRindo& r, TFileType type, con
     ForEachField(MarkerCounterFields, [&](const auto& field) { WriteValue(out, style ? 1 : r.*field.Member); });
 }
 
+bool WriteFile(const TRindo& r, const std::string& fileName, TFileType type, const std::string& pictureFolder)
+{
+    return ReplaceFile(fileName, [&](std::FILE* file) {
+        TPuzzleOutput out(file);
+        out.Header(WrittenPuzzleFileHeader(type));
+        out.StartScrambling(FreshSeed());
+        out.Int(0); // reserved
+        if (type != ftPrinterStyle)
+            WritePuzzleContent(out, r, type, pictureFolder);
+        WritePageLayout(out, r);
+        return out.Ok();
+    });
+}
+
 } // namespace
 
 bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
@@ -45,20 +59,16 @@ bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
     if (fileType < ftPuzzle || fileType > ftPrinterStyle)
         return false;
     const auto type = static_cast<TFileType>(fileType);
-    const bool written = ReplaceFile(fileName, [&](std::FILE* file) {
-        TPuzzleOutput out(file);
-        out.Header(WrittenPuzzleFileHeader(type));
-        out.StartScrambling(FreshSeed());
-        out.Int(0); // reserved
-        if (type != ftPrinterStyle)
-            WritePuzzleContent(out, r, type, PuzzleFolderOf(fileName));
-        WritePageLayout(out, r);
-        return out.Ok();
-    });
+    const bool written = WriteFile(r, fileName, type, PuzzleFolderOf(fileName));
     // Only the puzzle itself is saved by a puzzle file.
     if (written && type == ftPuzzle)
         r.MarkClean();
     return written;
+}
+
+bool WritePuzzleCopy(const TRindo& r, const std::string& fileName, const std::string& pictureFolder)
+{
+    return WriteFile(r, fileName, ftPuzzle, pictureFolder);
 }
 
 } // namespace rindo

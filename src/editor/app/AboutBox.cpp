@@ -1,5 +1,6 @@
 #include "editor/app/AboutBox.h"
 
+#include "base/ProgramVersion.h"
 #include "qt/QtFonts.h"
 #include "qt/QtText.h"
 
@@ -22,7 +23,7 @@ constexpr int BoxWidth = 295;
 constexpr int SplashHeight = 152;
 constexpr int DialogHeight = 260;
 constexpr int CanvasHeight = 261;
-const QString VersionNumber = QStringLiteral("3.0.0");
+const QString VersionNumber = QString::fromLatin1(ProgramVersion);
 
 // Our credit lines, after the product, what it is and its version.
 constexpr std::array<const char*, 16> OwnCreditLines = {

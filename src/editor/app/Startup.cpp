@@ -6,6 +6,8 @@
 #include "editor/app/AboutBox.h"
 #include "editor/app/Editor.h"
 #include "editor/app/LanguageFileCheck.h"
+#include "editor/app/RecoveryKeeper.h"
+#include "editor/app/RecoveryOffer.h"
 #include "editor/app/StartupOptions.h"
 #include "editor/app/Translations.h"
 #include "editor/grid/MainWindow.h"
@@ -83,6 +85,8 @@ int RunEditor(QApplication& app)
     editor.wordSearch->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
+    RecoveryKeeper recovery(editor.rindo, folders.Recovery, {});
+    OfferRecoveryCopies(editor, recovery, folders.Recovery);
     // The main window has asked about saving; the palette and the other windows,
     // which refuse to close by themselves, must not hold the program back.
     QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },
