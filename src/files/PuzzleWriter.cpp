@@ -21,7 +21,8 @@ namespace {
 // The sum of four random numbers below 2^30, wrapping in 32 bits.
 uint32_t FreshSeed()
 {
-    static std::mt19937 random{std::random_device{}()};
+    // Per thread: recovery copies are written on a worker while the puzzle may be saved.
+    thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<uint32_t> part(0, (1u << 30) - 1);
     uint32_t seed = 0;
     for (int i = 0; i < 4; ++i)

@@ -46,13 +46,13 @@ def running_copy(desktop):
 def changes(before, after):
     """What of the four changes after shows against before, by name."""
     first, second = after["Cells"][0][0], after["Cells"][0][1]
-    moved_out = [i for i, (a, b) in enumerate(zip(before["PageItems"], after["PageItems"]))
-                 if a["Page"] != 0 and b["Page"] == 0]
+    placed = [i for i, (a, b) in enumerate(zip(before["PageItems"], after["PageItems"]))
+              if a["Page"] == 0 and b["Page"] != 0]
     return {
         "square": first.get("Letter") == "Q",
         "clue text": second["Kind"] == CLUE_KIND and "rejtveny" in second.get("Text", "").lower(),
         "setting": (after["TypeGeneral"], after["TypeItalian"]) != (before["TypeGeneral"], before["TypeItalian"]),
-        "page layout": len(moved_out) == 1,
+        "page layout": len(placed) == 1,
     }
 
 
@@ -64,7 +64,8 @@ def make_changes(desktop, main):
     """Q on the first square; the next one made a clue square (/) whose text
     is typed in the clue editor (F8, Escape keeps it); the first puzzle type
     ticked in the settings (F9, Tab, Space, Escape); the print window's first
-    object taken off the page (Ctrl+P, Down, Delete, Escape)."""
+    object, chosen in its list (Ctrl+P, Down), placed on the page by a click on
+    the page preview (Escape closes the window)."""
     desktop.activate(main)
     desktop.keys("q", "slash", "F8")
     editor = desktop.window(CLUE_EDITOR)
@@ -82,7 +83,10 @@ def make_changes(desktop, main):
     desktop.keys("ctrl+p")
     window = desktop.window(PRINT)
     desktop.activate(window)
-    desktop.keys("Down", "Delete", "Escape")
+    desktop.keys("Down")
+    desktop.tool("xdotool", "mousemove", "--window", window, "600", "400", "click", "1")
+    desktop.activate(window)
+    desktop.keys("Escape")
     desktop.wait_for(lambda: not shown(desktop, PRINT), "the print window to close")
 
 

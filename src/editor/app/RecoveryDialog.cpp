@@ -76,19 +76,8 @@ void RecoveryDialog::addRow(int row, const TLeftCopy& copy)
     box->setObjectName(QStringLiteral("choice%1").arg(row));
     box->addItems({tr("Open"), tr("Keep for later"), tr("Delete")});
     box->setCurrentIndex(row == 0 ? 0 : 1); // the newest is opened
-    connect(box, &QComboBox::currentIndexChanged, this, [this, row](int index) {
-        if (index >= 0 && ChoiceOrder[index] == TRecoveryChoice::Open)
-            openOnly(row);
-    });
     copiesTable->setCellWidget(row, 2, box);
     choiceBoxes.push_back(box);
-}
-
-void RecoveryDialog::openOnly(int row)
-{
-    for (size_t other = 0; other < choiceBoxes.size(); ++other)
-        if (int(other) != row && choices()[other] == TRecoveryChoice::Open)
-            choiceBoxes[other]->setCurrentIndex(1);
 }
 
 std::vector<TRecoveryChoice> RecoveryDialog::choices() const

@@ -1,9 +1,8 @@
 // The offer of the recovery copies that runs which did not end cleanly left:
 // one row per copy, newest first, with the time it was written, the puzzle's
-// file and what to do with it: open it, keep it for later or delete it. The
-// editor holds one puzzle, so one copy at most is opened; choosing to open
-// another keeps the one chosen before. Copies that could not be read are
-// named below the list. Cancelling keeps them all.
+// file and what to do with it: open it (the newest, unless the user chooses
+// otherwise), keep it for later or delete it. Copies that could not be read
+// are named below the list. Cancelling keeps them all.
 #pragma once
 
 #include "files/RecoveryCopies.h"
@@ -34,7 +33,6 @@ public:
 
 private:
     void addRow(int row, const TLeftCopy& copy);
-    void openOnly(int row);
 };
 
 } // namespace rindo

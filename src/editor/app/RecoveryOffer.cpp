@@ -1,14 +1,33 @@
 #include "editor/app/RecoveryOffer.h"
 
+#include "base/LanguageTexts.h"
 #include "editor/app/Editor.h"
 #include "editor/app/RecoveryDialog.h"
 #include "editor/app/RecoveryKeeper.h"
 #include "editor/grid/MainWindow.h"
+#include "editor/widgets/Dialogs.h"
 #include "files/RecoveryCopies.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <algorithm>
+#include <vector>
 
 namespace rindo {
 
-void OfferRecoveryCopies(Editor& editor, RecoveryKeeper& keeper, const std::string& folder)
+namespace {
+
+void Open(Editor& editor, RecoveryKeeper& keeper, TLeftCopy& copy)
+{
+    editor.openRecoveredPuzzle(*copy.Puzzle);
+    keeper.adopt(std::move(copy));
+}
+
+} // namespace
+
+void OfferRecoveryCopies(Editor& editor, RecoveryKeeper& keeper, const std::string& folder,
+                         const std::function<void(const std::string& id)>& openElsewhere)
 {
     TLeftCopies left = ClaimLeftCopies(folder);
     if (left.Copies.empty() && left.Damaged.empty())
@@ -17,20 +36,43 @@ void OfferRecoveryCopies(Editor& editor, RecoveryKeeper& keeper, const std::stri
     if (dialog.exec() != QDialog::Accepted)
         return; // every copy kept; the claims go with left
     const std::vector<TRecoveryChoice> choices = dialog.choices();
+    std::vector<std::string> elsewhere;
+    bool openedHere = false;
     for (size_t i = 0; i < choices.size(); ++i) {
         TLeftCopy& copy = left.Copies[i];
-        switch (choices[i]) {
-        case TRecoveryChoice::Open:
-            editor.openRecoveredPuzzle(*copy.Puzzle);
-            keeper.adopt(std::move(copy));
-            break;
-        case TRecoveryChoice::Delete:
+        if (choices[i] == TRecoveryChoice::Delete) {
             DeleteRecoveryCopy(folder, copy.Id);
-            break;
-        case TRecoveryChoice::Keep:
-            break;
+        } else if (choices[i] == TRecoveryChoice::Open && !openedHere) {
+            Open(editor, keeper, copy);
+            openedHere = true;
+        } else if (choices[i] == TRecoveryChoice::Open) {
+            elsewhere.push_back(copy.Id);
         }
     }
+    left = {}; // the claims go, so that the other editors can take their copies
+    for (const std::string& id : elsewhere)
+        openElsewhere(id);
+}
+
+void OpenRecoveryCopy(Editor& editor, RecoveryKeeper& keeper, const std::string& folder, const std::string& id)
+{
+    TLeftCopies left = ClaimLeftCopies(folder);
+    const auto copy =
+        std::find_if(left.Copies.begin(), left.Copies.end(), [&id](const TLeftCopy& c) { return c.Id == id; });
+    if (copy != left.Copies.end())
+        return Open(editor, keeper, *copy);
+    editor.state.dialogs.Beep();
+    editor.state.dialogs.UnicodeMessage(
+        editor.mainWindow.get(),
+        QCoreApplication::translate("RecoveryOffer", "The recovery copy %1 is gone, damaged, or open in another editor.")
+            .arg(QString::fromStdString(id)),
+        LanguageText(Text::Warning));
+}
+
+void StartEditorOnCopy(const std::string& id)
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--no-splash"), QStringLiteral("--recover"), QString::fromStdString(id)});
 }
 
 } // namespace rindo

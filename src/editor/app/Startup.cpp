@@ -86,7 +86,10 @@ int RunEditor(QApplication& app)
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
     RecoveryKeeper recovery(editor.rindo, folders.Recovery, {});
-    OfferRecoveryCopies(editor, recovery, folders.Recovery);
+    if (options.recover.empty())
+        OfferRecoveryCopies(editor, recovery, folders.Recovery, StartEditorOnCopy);
+    else
+        OpenRecoveryCopy(editor, recovery, folders.Recovery, options.recover);
     // The main window has asked about saving; the palette and the other windows,
     // which refuse to close by themselves, must not hold the program back.
     QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },

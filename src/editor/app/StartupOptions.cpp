@@ -14,12 +14,16 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"), Tr("Start without the splash screen.")};
+    QCommandLineOption recover{QStringLiteral("recover"),
+                               Tr("Open the recovery copy ID that a run which did not end cleanly left."),
+                               QStringLiteral("ID")};
 
     Parser()
     {
         parser.setApplicationDescription(Tr("Crossword-puzzle editor."));
         parser.addOption(help);
         parser.addOption(noSplash);
+        parser.addOption(recover);
         parser.addPositionalArgument(QStringLiteral("file"), Tr("A puzzle (.kvw) or style (.kvs) file to open."),
                                      QStringLiteral("[file]"));
     }
@@ -34,6 +38,7 @@ TStartupOptions ParseStartupOptions(const QStringList& arguments)
     TStartupOptions options;
     options.splash = !p.parser.isSet(p.noSplash);
     options.help = p.parser.isSet(p.help);
+    options.recover = p.parser.value(p.recover).toStdString();
     for (const QString& argument : p.parser.positionalArguments())
         options.arguments.push_back(QFile::encodeName(argument).toStdString());
     return options;

@@ -1,6 +1,6 @@
-// The editor's command line: an optional puzzle or style file and the option
-// that skips the splash screen. Unknown options are ignored like any other
-// parameter the program does not use.
+// The editor's command line: an optional puzzle or style file, the option
+// that skips the splash screen and the one that opens a recovery copy.
+// Unknown options are ignored like any other parameter the program does not use.
 #pragma once
 
 #include <QStringList>
@@ -13,6 +13,7 @@ namespace rindo {
 struct TStartupOptions {
     bool splash = true;
     bool help = false;
+    std::string recover; // the id of a recovery copy to open instead of offering them all
     std::vector<std::string> arguments; // the parameters that are not options, as file-system bytes
 };
 

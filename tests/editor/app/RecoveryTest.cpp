@@ -1,6 +1,7 @@
 // The recovery copy of the open puzzle: written after changes, gone once the
-// puzzle is saved or back at its saved state, and the copies of ended runs
-// offered on start and opened, kept or deleted as chosen.
+// puzzle is saved or back at its saved state or the program ends cleanly; and
+// the copies of ended runs offered on start and opened, kept or deleted as
+// chosen.
 #include "EditorFixture.h"
 
 #include "editor/app/RecoveryDialog.h"
@@ -56,9 +57,19 @@ protected:
         return square ? square->Letter : '\0';
     }
     bool OnDisk(const std::string& id) const { return fs::exists(Folder() + id + ".txt"); }
+    bool ClaimOf(const std::string& id) const
+    {
+        for (const TLeftCopy& copy : ClaimLeftCopies(Folder()).Copies)
+            if (copy.Id == id)
+                return true;
+        return false;
+    }
 
-    // A copy of a puzzle with letter on its first square, left by a run that ended.
-    std::string LeftCopy(char letter, const std::string& path)
+    std::vector<std::string> openedElsewhere;
+
+    // A copy of a puzzle with letter on its first square, written at that
+    // time by a run that ended.
+    std::string LeftCopy(char letter, const std::string& path, const std::string& written)
     {
         TRindo puzzle;
         puzzle.NewPuzzle(7, 6);
@@ -67,6 +78,7 @@ protected:
         puzzle.FileName = path;
         TRecoveryRun run(Folder());
         EXPECT_TRUE(run.Write(TPuzzleCopy(puzzle)));
+        std::ofstream(Folder() + run.Id() + ".txt", std::ios::binary) << RecordText({path, written, "3.0.0"});
         return run.Id();
     }
     // Offers the copies and, once the dialog shows, lets answer act on it.
@@ -83,7 +95,10 @@ protected:
                 }
         });
         timer.start(0);
-        OfferRecoveryCopies(*editor, keeper, Folder());
+        OfferRecoveryCopies(*editor, keeper, Folder(), [this](const std::string& id) {
+            EXPECT_TRUE(ClaimOf(id)) << "still claimed when another editor is to open it";
+            openedElsewhere.push_back(id);
+        });
         EXPECT_TRUE(shown) << "no offer";
     }
 };
@@ -139,11 +154,8 @@ TEST_F(RecoveryTest, NoCopyWhileNothingChangedOrTheFillOwnsThePuzzle)
 
 TEST_F(RecoveryTest, TheOfferedCopyOpensUnsavedUnderItsOwnNameAndMakesWayForThisRunsCopy)
 {
-    const std::string older = LeftCopy('A', "/puzzles/older.kvw");
-    const std::string newer = LeftCopy('B', "/puzzles/newer.kvw");
-    // The older one gets the earlier time.
-    std::ofstream(Folder() + older + ".txt", std::ios::binary)
-        << RecordText({"/puzzles/older.kvw", "2020-01-01T00:00:00Z", "3.0.0"});
+    const std::string older = LeftCopy('A', "/puzzles/older.kvw", "2020-01-01T00:00:00Z");
+    const std::string newer = LeftCopy('B', "/puzzles/newer.kvw", "2026-01-01T00:00:00Z");
     const auto keeper = Keeper();
     Offer(*keeper, [](RecoveryDialog& dialog) {
         ASSERT_EQ(dialog.copiesTable->rowCount(), 2);
@@ -158,6 +170,7 @@ TEST_F(RecoveryTest, TheOfferedCopyOpensUnsavedUnderItsOwnNameAndMakesWayForThis
     EXPECT_EQ(rindo().FileName, "/puzzles/newer.kvw");
     EXPECT_TRUE(rindo().Modified());
     EXPECT_TRUE(main().windowTitle().contains("(*)")) << main().windowTitle().toStdString();
+    EXPECT_TRUE(openedElsewhere.empty());
 
     ASSERT_TRUE(NextWrite(*keeper)) << "written at once: it is the only copy there is";
     EXPECT_EQ(CopiedLetter(*keeper), 'B');
@@ -165,32 +178,47 @@ TEST_F(RecoveryTest, TheOfferedCopyOpensUnsavedUnderItsOwnNameAndMakesWayForThis
     EXPECT_TRUE(OnDisk(older)) << "kept for later";
 }
 
-TEST_F(RecoveryTest, ChoicesDeleteOrKeepAndOnlyOneCopyIsOpened)
+TEST_F(RecoveryTest, EachCopyIsOpenedKeptOrDeletedAsChosen)
 {
-    const std::string first = LeftCopy('A', "/puzzles/a.kvw");
-    const std::string second = LeftCopy('B', "");
+    LeftCopy('A', "/puzzles/a.kvw", "2026-01-03T00:00:00Z");
+    const std::string b = LeftCopy('B', "", "2026-01-02T00:00:00Z");
+    const std::string c = LeftCopy('C', "/puzzles/c.kvw", "2026-01-01T00:00:00Z");
     const auto keeper = Keeper();
     Offer(*keeper, [](RecoveryDialog& dialog) {
-        ASSERT_EQ(dialog.choiceBoxes.size(), 2u);
-        dialog.choiceBoxes[1]->setCurrentIndex(0); // open the other one
-        EXPECT_EQ(dialog.choices()[0], TRecoveryChoice::Keep) << "one puzzle open at a time";
-        dialog.choiceBoxes[0]->setCurrentIndex(2);
+        ASSERT_EQ(dialog.choiceBoxes.size(), 3u);
         dialog.choiceBoxes[1]->setCurrentIndex(2);
+        dialog.choiceBoxes[2]->setCurrentIndex(0);
+        EXPECT_EQ(dialog.choices(),
+                  (std::vector{TRecoveryChoice::Open, TRecoveryChoice::Delete, TRecoveryChoice::Open}));
         dialog.accept();
     });
-    EXPECT_FALSE(OnDisk(first));
-    EXPECT_FALSE(OnDisk(second));
-    EXPECT_FALSE(rindo().Modified()) << "nothing opened";
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'A') << "the first one chosen opens here";
+    EXPECT_EQ(openedElsewhere, std::vector<std::string>{c}) << "the next in an editor of its own";
+    EXPECT_FALSE(OnDisk(b));
 
-    const std::string kept = LeftCopy('C', "/puzzles/c.kvw");
+    const std::string kept = LeftCopy('D', "/puzzles/d.kvw", "2026-01-04T00:00:00Z");
     Offer(*keeper, [](RecoveryDialog& dialog) { dialog.reject(); });
     EXPECT_TRUE(OnDisk(kept)) << "cancelling keeps every copy";
-    EXPECT_FALSE(rindo().Modified());
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'A');
+}
+
+TEST_F(RecoveryTest, ACopyNamedOnTheCommandLineOpensWithoutAsking)
+{
+    const std::string id = LeftCopy('E', "/puzzles/e.kvw", "2026-01-01T00:00:00Z");
+    const auto keeper = Keeper();
+    OpenRecoveryCopy(*editor, *keeper, Folder(), id);
+    EXPECT_EQ(LetterAt(0, 0)->Letter, 'E');
+    EXPECT_TRUE(rindo().Modified());
+    EXPECT_TRUE(dialogs.UnicodeTexts.empty());
+
+    OpenRecoveryCopy(*editor, *keeper, Folder(), id); // claimed by this run now
+    ASSERT_EQ(dialogs.UnicodeTexts.size(), 1u);
+    EXPECT_TRUE(dialogs.UnicodeTexts[0].contains(QString::fromStdString(id)));
 }
 
 TEST_F(RecoveryTest, ADamagedCopyIsNamedAndNotOffered)
 {
-    const std::string damaged = LeftCopy('A', "/puzzles/a.kvw");
+    const std::string damaged = LeftCopy('A', "/puzzles/a.kvw", "2026-01-01T00:00:00Z");
     fs::resize_file(Folder() + damaged + ".kvw", 40);
     const auto keeper = Keeper();
     Offer(*keeper, [&](RecoveryDialog& dialog) {
