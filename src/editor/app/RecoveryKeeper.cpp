@@ -23,8 +23,7 @@ RecoveryKeeper::~RecoveryKeeper()
     if (writing_.valid())
         writing_.wait();
     run_.Remove();
-    for (const TLeftCopy& left : adopted_)
-        DeleteRecoveryCopy(folder_, left.Id);
+    dropAdopted();
 }
 
 void RecoveryKeeper::adopt(TLeftCopy left)
@@ -57,6 +56,7 @@ void RecoveryKeeper::look()
     if (!rindo_.Modified()) {
         if (onDisk_)
             run_.Remove();
+        dropAdopted(); // saved or discarded: nothing is left to recover
         onDisk_ = changed_ = false;
         return;
     }
@@ -72,15 +72,19 @@ bool RecoveryKeeper::writeEnded()
     if (writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     const bool ok = writing_.get();
-    if (ok) {
-        for (const TLeftCopy& left : adopted_)
-            DeleteRecoveryCopy(folder_, left.Id);
-        adopted_.clear();
-    } else {
+    if (ok)
+        dropAdopted();
+    else
         noteChange(); // tried again after the next quiet spell
-    }
     emit copyWritten(ok);
     return true;
+}
+
+void RecoveryKeeper::dropAdopted()
+{
+    for (const TLeftCopy& left : adopted_)
+        DeleteRecoveryCopy(folder_, left.Id);
+    adopted_.clear();
 }
 
 void RecoveryKeeper::startWrite()

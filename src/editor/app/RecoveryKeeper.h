@@ -54,6 +54,8 @@ private:
     // Whether the write under way, if any, has ended; its outcome is handled.
     bool writeEnded();
     void startWrite();
+    // Deletes the copies of other runs that this run's copy, or a save, replaced.
+    void dropAdopted();
 
     TRindo& rindo_;
     std::string folder_;

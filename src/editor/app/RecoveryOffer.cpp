@@ -18,7 +18,7 @@ namespace rindo {
 
 namespace {
 
-void Open(Editor& editor, RecoveryKeeper& keeper, TLeftCopy& copy)
+void OpenHere(Editor& editor, RecoveryKeeper& keeper, TLeftCopy& copy)
 {
     editor.openRecoveredPuzzle(*copy.Puzzle);
     keeper.adopt(std::move(copy));
@@ -43,7 +43,7 @@ void OfferRecoveryCopies(Editor& editor, RecoveryKeeper& keeper, const std::stri
         if (choices[i] == TRecoveryChoice::Delete) {
             DeleteRecoveryCopy(folder, copy.Id);
         } else if (choices[i] == TRecoveryChoice::Open && !openedHere) {
-            Open(editor, keeper, copy);
+            OpenHere(editor, keeper, copy);
             openedHere = true;
         } else if (choices[i] == TRecoveryChoice::Open) {
             elsewhere.push_back(copy.Id);
@@ -60,7 +60,7 @@ void OpenRecoveryCopy(Editor& editor, RecoveryKeeper& keeper, const std::string&
     const auto copy =
         std::find_if(left.Copies.begin(), left.Copies.end(), [&id](const TLeftCopy& c) { return c.Id == id; });
     if (copy != left.Copies.end())
-        return Open(editor, keeper, *copy);
+        return OpenHere(editor, keeper, *copy);
     editor.state.dialogs.Beep();
     editor.state.dialogs.UnicodeMessage(
         editor.mainWindow.get(),
