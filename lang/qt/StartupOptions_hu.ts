@@ -23,5 +23,9 @@
         <source>A puzzle (.kvw) or style (.kvs) file to open.</source>
         <translation>A megnyitandó rejtvény- (.kvw) vagy stílusfájl (.kvs).</translation>
     </message>
+    <message>
+        <source>Open the recovery copy ID that a run which did not end cleanly left.</source>
+        <translation>Megnyitja az ID azonosítójú helyreállítási másolatot, amelyet egy nem rendben leállt futás hagyott hátra.</translation>
+    </message>
 </context>
 </TS>

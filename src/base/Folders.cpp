@@ -30,6 +30,7 @@ TFolders FoldersFor(std::string dataFolder)
     f.Style = f.Data + "Style/";
     f.Index = f.Data + "Index/";
     f.LanguageFile = f.Data + "KVINDO3.LNG";
+    f.Recovery = f.Data + "recovery/";
     return f;
 }
 

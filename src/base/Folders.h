@@ -13,6 +13,7 @@ struct TFolders {
     std::string Style;        // "Chars.kvc", weight presets, arrow styles
     std::string Index;        // word and headword index files
     std::string LanguageFile; // "KVINDO3.LNG"
+    std::string Recovery;     // recovery copies of unsaved puzzles
 };
 
 TFolders FoldersFor(std::string dataFolder);

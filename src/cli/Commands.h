@@ -18,5 +18,6 @@ void AddInfoCommand(CLI::App& app);
 void AddConvertCommand(CLI::App& app);
 void AddExportCommand(CLI::App& app);
 void AddPrintCommand(CLI::App& app);
+void AddRecoverCommand(CLI::App& app);
 
 } // namespace rindo::cli

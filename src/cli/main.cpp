@@ -19,5 +19,6 @@ int main(int argc, char** argv)
     rindo::cli::AddConvertCommand(app);
     rindo::cli::AddExportCommand(app);
     rindo::cli::AddPrintCommand(app);
+    rindo::cli::AddRecoverCommand(app);
     return rindo::cli::RunCommandLine(app, argc, argv);
 }

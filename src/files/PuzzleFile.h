@@ -15,6 +15,13 @@ bool LoadFromFile(TRindo& r);
 // written marks the puzzle clean; style and printer-style files leave it.
 bool SaveToFile(TRindo& r, const std::string& fileName, int fileType);
 
+// A puzzle file kept elsewhere than the puzzle's own folder (a recovery copy):
+// its picture names are written and read relative to pictureFolder (as
+// PuzzleFolderOf gives it; "" keeps them whole). Writing marks nothing clean;
+// reading is true only for a puzzle file read whole, and leaves r.FileName.
+bool WritePuzzleCopy(const TRindo& r, const std::string& fileName, const std::string& pictureFolder);
+bool ReadPuzzleCopy(TRindo& r, const std::string& fileName, const std::string& pictureFolder);
+
 enum class TPrinterStyleLoad { Loaded, NotAPrinterStyle, Unreadable };
 // Reads the page layout of a printer-style file into the open puzzle as one
 // edit. Any other file, or one that cannot be read whole, changes nothing.

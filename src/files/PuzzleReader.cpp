@@ -43,27 +43,10 @@ void ReadPuzzleContent(TPuzzleInput& in, TRindo& r, TFileVersion version, const 
     r.ResetMargin();
 }
 
-} // namespace
-
-bool LoadFromFile(TRindo& r)
+// Everything after the header, into a puzzle whose undo history is cleared.
+bool ReadContent(TPuzzleInput& in, TRindo& r, const TPuzzleFileHeader& header, const std::string& folder)
 {
-    r.FileName = WithFolder(r.FileName);
-    r.ClearUndo();
-    r.ClearRedo();
-    r.DrawEnabled = 1;
-
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(r.FileName.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return false;
-    const std::string folder = PuzzleFolderOf(r.FileName);
-    TPuzzleInput in(file.get());
-    const auto header = in.Header();
-    if (!header || header->Type != ftPuzzle)
-        r.FileName.clear();
-    if (!header)
-        return false;
-
-    const bool hasGrid = header->Type != ftPrinterStyle;
+    const bool hasGrid = header.Type != ftPrinterStyle;
     if (hasGrid) {
         r.ScrollX = r.ScrollY = 0;
         r.Anchor = r.Cursor = TPoint{};
@@ -72,10 +55,52 @@ bool LoadFromFile(TRindo& r)
     int32_t reserved = 0;
     in.Int(reserved);
     if (hasGrid)
-        ReadPuzzleContent(in, r, header->Version, folder);
-    ReadPageLayout(in, r, header->TenPageItems);
+        ReadPuzzleContent(in, r, header.Version, folder);
+    ReadPageLayout(in, r, header.TenPageItems);
     r.MarkClean();
     return in.Ok();
+}
+
+using TFileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+TFileHandle OpenForReading(const std::string& fileName)
+{
+    return {std::fopen(fileName.c_str(), "rb"), &std::fclose};
+}
+
+void StartReading(TRindo& r)
+{
+    r.ClearUndo();
+    r.ClearRedo();
+    r.DrawEnabled = 1;
+}
+
+} // namespace
+
+bool LoadFromFile(TRindo& r)
+{
+    r.FileName = WithFolder(r.FileName);
+    StartReading(r);
+    const TFileHandle file = OpenForReading(r.FileName);
+    if (!file)
+        return false;
+    const std::string folder = PuzzleFolderOf(r.FileName);
+    TPuzzleInput in(file.get());
+    const auto header = in.Header();
+    if (!header || header->Type != ftPuzzle)
+        r.FileName.clear();
+    return header && ReadContent(in, r, *header, folder);
+}
+
+bool ReadPuzzleCopy(TRindo& r, const std::string& fileName, const std::string& pictureFolder)
+{
+    StartReading(r);
+    const TFileHandle file = OpenForReading(fileName);
+    if (!file)
+        return false;
+    TPuzzleInput in(file.get());
+    const auto header = in.Header();
+    return header && header->Type == ftPuzzle && ReadContent(in, r, *header, pictureFolder);
 }
 
 } // namespace rindo

@@ -21,7 +21,8 @@ namespace {
 // The sum of four random numbers below 2^30, wrapping in 32 bits.
 uint32_t FreshSeed()
 {
-    static std::mt19937 random{std::random_device{}()};
+    // Per thread: recovery copies are written on a worker while the puzzle may be saved.
+    thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<uint32_t> part(0, (1u << 30) - 1);
     uint32_t seed = 0;
     for (int i = 0; i < 4; ++i)
@@ -38,6 +39,20 @@ void WritePuzzleContent(TPuzzleOutput& out, const TRindo& r, TFileType type, con
     ForEachField(MarkerCounterFields, [&](const auto& field) { WriteValue(out, style ? 1 : r.*field.Member); });
 }
 
+bool WriteFile(const TRindo& r, const std::string& fileName, TFileType type, const std::string& pictureFolder)
+{
+    return ReplaceFile(fileName, [&](std::FILE* file) {
+        TPuzzleOutput out(file);
+        out.Header(WrittenPuzzleFileHeader(type));
+        out.StartScrambling(FreshSeed());
+        out.Int(0); // reserved
+        if (type != ftPrinterStyle)
+            WritePuzzleContent(out, r, type, pictureFolder);
+        WritePageLayout(out, r);
+        return out.Ok();
+    });
+}
+
 } // namespace
 
 bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
@@ -45,20 +60,16 @@ bool SaveToFile(TRindo& r, const std::string& fileName, int fileType)
     if (fileType < ftPuzzle || fileType > ftPrinterStyle)
         return false;
     const auto type = static_cast<TFileType>(fileType);
-    const bool written = ReplaceFile(fileName, [&](std::FILE* file) {
-        TPuzzleOutput out(file);
-        out.Header(WrittenPuzzleFileHeader(type));
-        out.StartScrambling(FreshSeed());
-        out.Int(0); // reserved
-        if (type != ftPrinterStyle)
-            WritePuzzleContent(out, r, type, PuzzleFolderOf(fileName));
-        WritePageLayout(out, r);
-        return out.Ok();
-    });
+    const bool written = WriteFile(r, fileName, type, PuzzleFolderOf(fileName));
     // Only the puzzle itself is saved by a puzzle file.
     if (written && type == ftPuzzle)
         r.MarkClean();
     return written;
+}
+
+bool WritePuzzleCopy(const TRindo& r, const std::string& fileName, const std::string& pictureFolder)
+{
+    return WriteFile(r, fileName, ftPuzzle, pictureFolder);
 }
 
 } // namespace rindo

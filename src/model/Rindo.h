@@ -246,6 +246,9 @@ public:
     // when MarkClean was last called (by a load or a save of the puzzle).
     bool Modified() const { return UndoCount != CleanStep; }
     void MarkClean() { CleanStep = UndoCount; }
+    // No state of the undo history is saved: a puzzle brought back from
+    // elsewhere than its file.
+    void MarkUnsaved() { CleanStep = NoCleanStep; }
     void CheckClueArrows(int x, int y);
     void CheckBend(int x, int y);
 

@@ -16,6 +16,7 @@ TEST(Folders, AllHangBelowTheDataFolder)
         EXPECT_EQ(f.Style, "/opt/rindo/data/Style/");
         EXPECT_EQ(f.Index, "/opt/rindo/data/Index/");
         EXPECT_EQ(f.LanguageFile, "/opt/rindo/data/KVINDO3.LNG");
+        EXPECT_EQ(f.Recovery, "/opt/rindo/data/recovery/");
     }
     EXPECT_EQ(FoldersFor("").Data, "./") << "never the root folder";
 }

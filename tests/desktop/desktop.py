@@ -1,6 +1,6 @@
 """A real X desktop for tests of the running editor: Xvfb, optionally the
-openbox window manager, a private home (so the settings start empty), and
-xdotool/wmctrl to act as the user."""
+openbox window manager, a private home (so the settings start empty) and data
+folder, and xdotool/wmctrl to act as the user."""
 import os
 import subprocess
 import tempfile
@@ -42,9 +42,24 @@ class Desktop:
         self.home.cleanup()
 
     def start(self, *command):
+        self.use_own_data_folder(command[0])
         process = subprocess.Popen(list(command), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
+
+    def use_own_data_folder(self, program):
+        """The data folder beside the program, seen through links from one of
+        this desktop's own: what the programs write there (recovery copies)
+        stays with this desktop."""
+        if "RINDO_DATA" in self.env:
+            return
+        shipped = os.path.join(os.path.dirname(os.path.abspath(program)), "data")
+        self.data = os.path.join(self.home.name, "data")
+        os.makedirs(self.data)
+        for name in os.listdir(shipped):
+            if name != "recovery":
+                os.symlink(os.path.join(shipped, name), os.path.join(self.data, name))
+        self.env["RINDO_DATA"] = self.data
 
     def tool(self, *command, check=True):
         return subprocess.run(list(command), env=self.env, capture_output=True, text=True, check=check)

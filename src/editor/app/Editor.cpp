@@ -22,6 +22,7 @@
 #include "editor/wordsearch/WordSearchWindow.h"
 #include "files/PuzzleFile.h"
 #include "lexicon/GDB.h"
+#include "model/PuzzleCopy.h"
 #include "lexicon/LetterClassFile.h"
 
 #include <QToolButton>
@@ -191,6 +192,19 @@ void Editor::openCommandLineFile(const std::vector<std::string>& arguments)
         rindo.NewPuzzle(10, 10);
         rindo.Renumber(-1, -1);
     }
+}
+
+void Editor::openRecoveredPuzzle(const TPuzzleCopy& copy)
+{
+    copy.CopyTo(rindo);
+    rindo.ClearUndo();
+    rindo.ClearRedo();
+    rindo.MarkUnsaved();
+    rindo.ScrollX = rindo.ScrollY = 0;
+    rindo.Anchor = rindo.Cursor = TPoint{};
+    renderer.SetCellSize(state.zoomSizes[size_t(state.zoomLevel)]);
+    mainWindow->fitToPuzzle();
+    palette->showCurrentView();
 }
 
 } // namespace rindo

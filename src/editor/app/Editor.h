@@ -34,6 +34,7 @@ class SettingsDialog;
 class ArrowStyleEditor;
 class PrintWindow;
 class LexiconDialog;
+class TPuzzleCopy;
 
 class Editor {
 public:
@@ -50,6 +51,9 @@ public:
     // level 2, no symmetry, the full view. The windows are not shown yet.
     void start(const std::vector<std::string>& arguments, QSettings& store, QSize screen);
     void openCommandLineFile(const std::vector<std::string>& arguments);
+    // Makes the puzzle of a recovery copy the open one: unsaved, under the
+    // file name it had.
+    void openRecoveredPuzzle(const TPuzzleCopy& copy);
     TPlacedWindows placedWindows() const;
 
     TRindo rindo;

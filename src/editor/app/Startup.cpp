@@ -8,6 +8,8 @@
 #include "editor/app/Editor.h"
 #include "editor/app/FirstLexiconWindow.h"
 #include "editor/app/LanguageFileCheck.h"
+#include "editor/app/RecoveryKeeper.h"
+#include "editor/app/RecoveryOffer.h"
 #include "editor/app/StartupOptions.h"
 #include "editor/app/Translations.h"
 #include "editor/grid/MainWindow.h"
@@ -108,6 +110,11 @@ int RunEditor(QApplication& app)
     editor.wordSearch->show();
     editor.mainWindow->show();
     editor.mainWindow->bringToFront();
+    RecoveryKeeper recovery(editor.rindo, folders.Recovery, {});
+    if (options.recover.empty())
+        OfferRecoveryCopies(editor, recovery, folders.Recovery, StartEditorOnCopy);
+    else
+        OpenRecoveryCopy(editor, recovery, folders.Recovery, options.recover);
     // The main window has asked about saving; the palette and the other windows,
     // which refuse to close by themselves, must not hold the program back.
     QObject::connect(editor.mainWindow.get(), &MainWindow::closed, &app, [] { QCoreApplication::exit(0); },

@@ -15,6 +15,9 @@ struct Parser {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this help and exit.")};
     QCommandLineOption noSplash{QStringLiteral("no-splash"), Tr("Start without the splash screen.")};
     QCommandLineOption version{QStringLiteral("version"), Tr("Show the version and exit.")};
+    QCommandLineOption recover{QStringLiteral("recover"),
+                               Tr("Open the recovery copy ID that a run which did not end cleanly left."),
+                               QStringLiteral("ID")};
 
     Parser()
     {
@@ -22,6 +25,7 @@ struct Parser {
         parser.addOption(help);
         parser.addOption(noSplash);
         parser.addOption(version);
+        parser.addOption(recover);
         parser.addPositionalArgument(QStringLiteral("file"), Tr("A puzzle (.kvw) or style (.kvs) file to open."),
                                      QStringLiteral("[file]"));
     }
@@ -37,6 +41,7 @@ TStartupOptions ParseStartupOptions(const QStringList& arguments)
     options.splash = !p.parser.isSet(p.noSplash);
     options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);
+    options.recover = p.parser.value(p.recover).toStdString();
     for (const QString& argument : p.parser.positionalArguments())
         options.arguments.push_back(QFile::encodeName(argument).toStdString());
     return options;

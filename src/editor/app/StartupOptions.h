@@ -1,5 +1,6 @@
 // The editor's command line: an optional puzzle or style file, the option
-// that skips the splash screen, and the help and version options. Unknown options are ignored like any other
+// that skips the splash screen, the one that opens a recovery copy, and the
+// help and version options. Unknown options are ignored like any other
 // parameter the program does not use.
 #pragma once
 
@@ -14,6 +15,7 @@ struct TStartupOptions {
     bool splash = true;
     bool help = false;
     bool version = false;
+    std::string recover; // the id of a recovery copy to open instead of offering them all
     std::vector<std::string> arguments; // the parameters that are not options, as file-system bytes
 };
 

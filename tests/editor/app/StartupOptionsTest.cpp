@@ -19,6 +19,7 @@ TEST(StartupOptionsTest, TheFileIsTheFirstParameterAndNoSplashSkipsTheSplash)
         bool splash;
         bool help;
         std::vector<std::string> files;
+        std::string recover = {};
     };
     const Case cases[] = {
         {{"rindo"}, true, false, {}},
@@ -28,12 +29,14 @@ TEST(StartupOptionsTest, TheFileIsTheFirstParameterAndNoSplashSkipsTheSplash)
         {{"rindo", "--unknown", "a.kvw", "b.kvw"}, true, false, {"a.kvw", "b.kvw"}}, // ignored, not refused
         {{"rindo", "-h"}, true, true, {}},
         {{"rindo", "--help"}, true, true, {}},
+        {{"rindo", "--no-splash", "--recover", "20261216-140321-77-1"}, false, false, {}, "20261216-140321-77-1"},
     };
     for (const Case& c : cases) {
         const TStartupOptions options = ParseStartupOptions(c.arguments);
         EXPECT_EQ(options.splash, c.splash) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(options.help, c.help) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(options.arguments, c.files) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(options.recover, c.recover) << qPrintable(c.arguments.join(' '));
     }
 }
 
