@@ -11,13 +11,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop
+from desktop import Desktop, TITLE, PALETTE, SETTINGS, PRINT
 
 RINDO, CLI = sys.argv[1], sys.argv[2]
-TITLE = "Rindo - "
-PALETTE = "Eszközök"
-SETTINGS = "Beállítások"
-PRINT = "Nyomtatás"
 
 
 def info(path):

@@ -6,6 +6,12 @@ import subprocess
 import tempfile
 import time
 
+# Titles of the editor's windows in the Hungarian interface the tests run.
+TITLE = "Rindo - "
+PALETTE = "Eszközök"
+SETTINGS = "Beállítások"
+PRINT = "Nyomtatás"
+
 
 class Desktop:
     def __init__(self, window_manager=True, size="1600x1000x24"):

@@ -13,12 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop
+from desktop import Desktop, TITLE, SETTINGS, PRINT
 
 RINDO, CLI = sys.argv[1], sys.argv[2]
-TITLE = "Rindo - "
-SETTINGS = "Beállítások"
-PRINT = "Nyomtatás"
 CLUE_EDITOR = "Meghatározó négyzet"
 OFFER = "Mentetlen munka"
 CLUE_KIND = 2

@@ -9,11 +9,9 @@ Usage: window_positions.py <rindo>"""
 import os
 import sys
 
-from desktop import Desktop
+from desktop import Desktop, TITLE, PALETTE
 
 RINDO = sys.argv[1]
-TITLE = "Rindo - "
-PALETTE = "Eszközök"
 WORD_SEARCH = "Szókereső"
 LEXICONS = "Lexikonok"
 SCREEN = (1600, 1000)
