@@ -4,7 +4,11 @@
 // edit after which the grid view checks again whether the grid can still be
 // filled and the word search window lists and judges the word's words.
 // Argument 0: the grid's marks off, 1: on; the figure is the longest gap
-// between two turns of the event loop, in the editor as it runs.
+// between two turns of the event loop, in the editor as it runs. The
+// windows' first paint and the opening's own work pass before the first
+// letter: they are no part of typing. On a loaded machine the gap also holds
+// the time other programs had the processor; the counter busiest_turn_ms is
+// the interface thread's own processor time in its busiest turn.
 #include "QtBenchmarkMain.h"
 #include "WordListGrids.h"
 #include "editor/app/Editor.h"
@@ -25,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 using namespace rindo;
 using namespace rindo::bench;
@@ -43,14 +48,33 @@ void TypeLetter(QWidget& window, char letter)
     QApplication::sendEvent(&window, &release);
 }
 
-// The longest gap, in seconds, between turns of the event loop while the letters are typed.
-double LongestGapTyping(Editor& editor, TPoint word)
+// The processor time of the calling thread, in seconds.
+double ThreadSeconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct TTurns {
+    double longestGap = 0;  // seconds between two turns of the event loop
+    double busiestTurn = 0; // the interface thread's processor seconds in one turn
+};
+
+TTurns LongestGapTyping(Editor& editor, TPoint word)
+{
+    TTurns result;
     QElapsedTimer sinceTurn;
-    qint64 longest = 0;
+    double turnStart = 0;
     QTimer turns;
     turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.nsecsElapsed()); sinceTurn.restart(); });
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const double now = ThreadSeconds();
+        result.longestGap = std::max(result.longestGap, double(sinceTurn.nsecsElapsed()) / 1e9);
+        result.busiestTurn = std::max(result.busiestTurn, now - turnStart);
+        sinceTurn.restart();
+        turnStart = now;
+    });
     QTimer keys;
     keys.setInterval(KeyIntervalMs);
     int typed = 0;
@@ -69,8 +93,9 @@ double LongestGapTyping(Editor& editor, TPoint word)
     sinceTurn.start();
     turns.start();
     keys.start();
+    turnStart = ThreadSeconds();
     loop.exec();
-    return double(longest) / 1e9;
+    return result;
 }
 
 void TypingGap(benchmark::State& state)
@@ -93,14 +118,22 @@ void TypingGap(benchmark::State& state)
     editor.start({puzzle.string()}, store, QSize(1600, 1000));
     editor.mainWindow->show();
     editor.wordSearch->show(); // its list is judged too while the letters come
+    QEventLoop opening;
+    QTimer::singleShot(SettleMs, &opening, &QEventLoop::quit);
+    opening.exec();
     // The seven-letter across word of the fourth row.
     const TPoint word{8, 3};
     if (editor.rindo.ReadAcrossWord(word.x, word.y).size() != 7) {
         state.SkipWithError("the puzzle has no seven-letter word at 8,3");
         return;
     }
-    for (auto _ : state)
-        state.SetIterationTime(LongestGapTyping(editor, word));
+    double busiestTurn = 0;
+    for (auto _ : state) {
+        const TTurns turns = LongestGapTyping(editor, word);
+        state.SetIterationTime(turns.longestGap);
+        busiestTurn = std::max(busiestTurn, turns.busiestTurn);
+    }
+    state.counters["busiest_turn_ms"] = busiestTurn * 1e3;
     state.counters["marks"] = marks;
     state.counters["dead_squares"] = double(FeasibilityMarks::of(*editor.mainWindow->gridView).shown().deadSquares.size());
 }

@@ -11,11 +11,13 @@
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace rindo {
 
@@ -68,27 +70,33 @@ void GridView::RedrawView()
     update();
 }
 
-QImage GridView::frame() const
+void GridView::drawOverlays(QPainter& painter) const
 {
     const FeasibilityMarks& marks = FeasibilityMarks::of(*this);
-    const bool marked = marks.enabled() && marks.shown().Impossible();
-    if ((!cursorShown_ && !marked) || buffer_.isNull())
-        return buffer_;
-    QImage frame = buffer_.copy();
-    QPainter painter(&frame);
-    if (marked)
+    if (marks.enabled() && marks.shown().Impossible())
         marks.draw(painter, cellSize(), rindo_.ScrollX, rindo_.ScrollY);
     if (cursorShown_) {
         TQtCanvas canvas(painter);
-        DrawCursorOverlay(canvas, rindo_, cellSize(), frame.width(), frame.height());
+        DrawCursorOverlay(canvas, rindo_, cellSize(), buffer_.width(), buffer_.height());
     }
+}
+
+QImage GridView::frame() const
+{
+    if (buffer_.isNull())
+        return buffer_;
+    QImage frame = buffer_.copy();
+    QPainter painter(&frame);
+    drawOverlays(painter);
     return frame;
 }
 
-void GridView::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, frame());
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, buffer_, dirty);
+    drawOverlays(painter);
     ReportFirstGridPaint();
 }
 
@@ -161,13 +169,24 @@ void GridView::scrollToCursor()
     scroll(rindo_.ScrollY, [&] { return rindo_.Cursor.y < rindo_.ScrollY; }, [&] { scrollUp(); });
 }
 
+// In place: a copy of the buffer would cost an allocation as large as the
+// view on every step of a scroll, which comes in the middle of typing.
 void GridView::shiftPixels(int dx, int dy)
 {
     if (buffer_.isNull())
         return;
-    const QImage before = buffer_.copy();
-    QPainter painter(&buffer_);
-    painter.drawImage(dx, dy, before);
+    const int pixel = buffer_.depth() / 8;
+    const qsizetype line = buffer_.bytesPerLine();
+    uchar* const bits = buffer_.bits();
+    const int rows = buffer_.height() - std::abs(dy);
+    if (dy != 0 && rows > 0)
+        std::memmove(bits + std::max(dy, 0) * line, bits + std::max(-dy, 0) * line, size_t(rows * line));
+    const int columns = buffer_.width() - std::abs(dx);
+    if (dx != 0 && columns > 0)
+        for (int y = 0; y < buffer_.height(); ++y) {
+            uchar* const row = bits + y * line;
+            std::memmove(row + std::max(dx, 0) * pixel, row + std::max(-dx, 0) * pixel, size_t(columns * pixel));
+        }
 }
 
 void GridView::scrollUp()

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,6 +79,7 @@ public:
     bool rightButtonDown = false;
 
 protected:
+    // Only the region to be painted: a typed letter repaints a square or two.
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +89,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The feasibility marks and the cursor, over the squares drawn in the buffer.
+    void drawOverlays(QPainter& painter) const;
     // What a context-menu item does, bound to the item when the menu is built.
     struct LineAction {
         int Column, Row;

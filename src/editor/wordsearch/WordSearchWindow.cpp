@@ -41,6 +41,11 @@ QToolButton* Button(QWidget* parent, const char* name, const QIcon& icon)
     return button;
 }
 
+// A search that ends sooner shows no progress. The bar would only flicker,
+// and a progress bar repaints its window at once on every change, which
+// would hold up the typing that starts a search with every letter.
+constexpr int ProgressDelayMs = 300;
+
 } // namespace
 
 WordSearchWindow::WordSearchWindow(EditorState& state, TGDB& gdb)
@@ -190,7 +195,7 @@ void WordSearchWindow::connectControls()
     connect(modifyButton, &QToolButton::clicked, this, &WordSearchWindow::modifyEntry);
     connect(okButton, &QToolButton::clicked, this, &WordSearchWindow::placeWord);
     connect(feed_.get(), &WordSearchFeed::started, this, &WordSearchWindow::onSearchStarted);
-    connect(feed_.get(), &WordSearchFeed::progressed, progressBar, &QProgressBar::setValue);
+    connect(feed_.get(), &WordSearchFeed::progressed, this, &WordSearchWindow::onSearchProgressed);
     connect(feed_.get(), &WordSearchFeed::finished, this, &WordSearchWindow::onSearchFinished);
 }
 
@@ -269,14 +274,22 @@ void WordSearchWindow::onSearchStarted(const QString& status)
     selectedLexicon_ = -1;
     stopButton->setEnabled(true);
     statusLabel->setText(status);
-    progressBar->setValue(0);
+    progressBar->setValue(0); // an overtaken search sends no finish
+    searchClock_.start();
     updateEntryButtons();
+}
+
+void WordSearchWindow::onSearchProgressed(int percent)
+{
+    if (searchClock_.elapsed() >= ProgressDelayMs)
+        progressBar->setValue(percent);
 }
 
 void WordSearchWindow::onSearchFinished(const QString& status)
 {
     searching_ = false;
     statusLabel->setText(status);
+    progressBar->setValue(0);
     stopButton->setEnabled(false);
     updateEntryButtons();
 }

@@ -8,6 +8,7 @@
 #include "fill/AutoSearchThread.h"
 #include "fill/FillOptions.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -99,6 +100,7 @@ private:
     void onPatternChanged();
     void onOptionChanged();
     void onSearchStarted(const QString& status);
+    void onSearchProgressed(int percent);
     void onSearchFinished(const QString& status);
     // AdatValtozas: the add and modify buttons follow the edited entry.
     void updateEntryButtons();
@@ -111,6 +113,7 @@ private:
     EditorState& st_;
     TGDB& gdb_;
     bool searching_ = false;
+    QElapsedTimer searchClock_; // since the running search started
     // The selected result: its word and the fields that lead back to its entry.
     std::string selectedWord_;
     std::string selectedItem_;
