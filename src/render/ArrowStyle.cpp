@@ -140,8 +140,8 @@ private:
 
 class TInterpreter {
 public:
-    TInterpreter(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program, bool swap,
-                 bool mirror)
+    TInterpreter(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
+                 bool swap, bool mirror)
         : canvas_(canvas), frame_(frame), originX_(x + frame.OffsetX), originY_(y + frame.OffsetY), tokens_(program),
           swap_(swap), mirror_(mirror),
           variables_{{"THIN", frame.ThinLine}, {"THICK", frame.ThickLine}}
@@ -301,7 +301,7 @@ private:
         return TPixelPoint{Pixel(px + originX_), Pixel(py + originY_)};
     }
 
-    TCanvas& canvas_;
+    TFigureCanvas& canvas_;
     const TArrowStyleFrame& frame_;
     const int originX_;
     const int originY_;
@@ -327,13 +327,13 @@ TArrowProgram TracedArrowProgram(std::string_view style, std::string_view sectio
     return ProgramOf(Normalise(Traced(style)), section);
 }
 
-TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
-                          bool swap, bool mirror)
+TArrowRun RunArrowProgram(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+                          std::string_view program, bool swap, bool mirror)
 {
     return TInterpreter(canvas, frame, x, y, program, swap, mirror).Run();
 }
 
-TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+TArrowRun RunArrowProgram(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
                           const TArrowProgram& program, bool swap, bool mirror)
 {
     if (!program.Found) {
@@ -348,7 +348,7 @@ TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x,
     return run;
 }
 
-TArrowRun RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
+TArrowRun RunArrowStyle(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
                         std::string_view section, bool swap, bool mirror)
 {
     return RunArrowProgram(canvas, frame, x, y, TracedArrowProgram(style, section), swap, mirror);

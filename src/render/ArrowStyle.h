@@ -8,7 +8,7 @@
 
 namespace rindo {
 
-class TCanvas;
+class TFigureCanvas;
 
 // What a run needs of the renderer's drawing state.
 struct TArrowStyleFrame {
@@ -56,14 +56,14 @@ TArrowProgram TracedArrowProgram(std::string_view style, std::string_view sectio
 // exchanged). The pen colour is the caller's; the brush takes it. A run does
 // at most MaxArrowWork commands and points and reaches at most MaxArrowReach
 // per mille from its origin, so no style text can hold up or flood drawing.
-TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view program,
-                          bool swap, bool mirror);
-TArrowRun RunArrowProgram(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+TArrowRun RunArrowProgram(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
+                          std::string_view program, bool swap, bool mirror);
+TArrowRun RunArrowProgram(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y,
                           const TArrowProgram& program, bool swap, bool mirror);
 
 // TracedArrowProgram and RunArrowProgram in one call; a missing section draws
 // nothing and says so.
-TArrowRun RunArrowStyle(TCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
+TArrowRun RunArrowStyle(TFigureCanvas& canvas, const TArrowStyleFrame& frame, int x, int y, std::string_view style,
                    std::string_view section, bool swap, bool mirror);
 
 } // namespace rindo

@@ -84,19 +84,14 @@ struct TTextMetrics {
 // The eight places around a text where its rim is drawn, width pixels away.
 std::array<TPixelPoint, 8> RimOffsets(int width);
 
-class TCanvas {
+// The pen, the brush and the figures drawn with them: all that arrow styles draw.
+class TFigureCanvas {
 public:
-    virtual ~TCanvas() = default;
+    virtual ~TFigureCanvas() = default;
 
     TPen Pen;
     TBrush Brush;
-    TFont Font;
-    THorzAlign HorzAlign = THorzAlign::Left;
-    TVertAlign VertAlign = TVertAlign::Baseline;
 
-    // Outline in the pen, inside filled with the brush; with a pen one pixel wide
-    // the figure covers exactly the pixels Left..Right-1, Top..Bottom-1.
-    virtual void Rectangle(const TRect& r) = 0;
     virtual void Polygon(const std::vector<TPixelPoint>& points) = 0; // filled, outlined
     virtual void Polyline(const std::vector<TPixelPoint>& points) = 0;
     virtual void MoveTo(int x, int y) = 0;
@@ -104,6 +99,17 @@ public:
     // Elliptic arc inside box, counter-clockwise (as seen on screen) from the ray
     // through start to the ray through end; start equal to end gives the whole ellipse.
     virtual void Arc(const TRect& box, TPixelPoint start, TPixelPoint end) = 0;
+};
+
+class TCanvas : public TFigureCanvas {
+public:
+    TFont Font;
+    THorzAlign HorzAlign = THorzAlign::Left;
+    TVertAlign VertAlign = TVertAlign::Baseline;
+
+    // Outline in the pen, inside filled with the brush; with a pen one pixel wide
+    // the figure covers exactly the pixels Left..Right-1, Top..Bottom-1.
+    virtual void Rectangle(const TRect& r) = 0;
     // Text in code page 1250 at the reference point, placed by HorzAlign and
     // VertAlign; a solid brush paints the text cell behind it.
     virtual void TextOut(int x, int y, const std::string& text) = 0;

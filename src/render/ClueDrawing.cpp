@@ -23,45 +23,65 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// The first `rows` lines grouped into blocks; a "-" line closes a block.
-std::vector<std::vector<std::string>> ClueBlocks(const std::vector<std::string>& lines, size_t rows)
+// A clue block: its lines, and its band's top (from the square's top) and height.
+struct TClueBlock {
+    std::vector<std::string> Lines;
+    int Top = 0;
+    int Height = 0;
+};
+
+// The first `rows` lines grouped into blocks, a "-" line closing a block; the
+// square's height is shared out by the blocks' numbers of lines.
+std::vector<TClueBlock> ClueBlocks(const std::string& text, size_t rows, int height)
 {
-    std::vector<std::vector<std::string>> blocks;
-    std::vector<std::string> current;
+    const std::vector<std::string> lines = SplitLines(text);
+    std::vector<TClueBlock> blocks;
+    TClueBlock current;
+    size_t n = 0;
     for (size_t i = 0; i < std::min(lines.size(), rows); ++i) {
         if (lines[i] != "-") {
-            current.push_back(lines[i]);
-        } else if (!current.empty()) {
+            current.Lines.push_back(lines[i]);
+            ++n;
+        } else if (!current.Lines.empty()) {
             blocks.push_back(std::move(current));
-            current.clear();
+            current = {};
         }
     }
-    if (!current.empty())
+    if (!current.Lines.empty())
         blocks.push_back(std::move(current));
+    int top = 0;
+    for (TClueBlock& block : blocks) {
+        block.Top = top;
+        block.Height = int(std::nearbyint(double(block.Lines.size()) / double(n) * height));
+        top += block.Height;
+    }
     return blocks;
 }
 
 } // namespace
 
-void TRenderer::DrawClueSquare(TCanvas& canvas, int x, int y, int left, int top, int right, int bottom, bool full)
+size_t TRenderer::ClueRowsOf(const TClueSquare& clue) const
+{
+    return size_t(std::max(1, int(clue.Rows ? clue.Rows : Rindo.ClueRows)));
+}
+
+void TRenderer::DrawClueSquare(TCanvas& canvas, int x, int y, int left, int top, int right, int bottom)
 {
     const TClueSquare* clue = Rindo.Cell(x, y).As<TClueSquare>();
     if (!clue)
         return;
-    if (full) {
-        const int rows = std::max(1, int(clue->Rows ? clue->Rows : Rindo.ClueRows));
-        SetFont(canvas, clue->FontName, Rindo.ClueFont, std::max(1, (bottom - top) / rows),
-                View(Rindo.ClueColor, clBlack));
-        canvas.Pen = {View(Rindo.LineColor, clBlack), 1};
-        canvas.Brush = {View(clue->Color, clWhite), false};
-        canvas.Rectangle({left + OffsetX, top + OffsetY, right + 1 + OffsetX, bottom + 1 + OffsetY});
-    } else {
-        DrawClueArrows(canvas, *clue, left, top, right, bottom);
-    }
-    DrawClueText(canvas, *clue, left, top, right, bottom, full);
+    SetFont(canvas, clue->FontName, Rindo.ClueFont, std::max(1, (bottom - top) / int(ClueRowsOf(*clue))),
+            View(Rindo.ClueColor, clBlack));
+    canvas.Pen = {View(Rindo.LineColor, clBlack), 1};
+    canvas.Brush = {View(clue->Color, clWhite), false};
+    canvas.Rectangle({left + OffsetX, top + OffsetY, right + 1 + OffsetX, bottom + 1 + OffsetY});
+    DrawClueText(canvas, *clue, left, top, right, bottom);
 }
 
-void TRenderer::DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom)
+// All of them, the right arrow beside the block it belongs to; the squares
+// they reach into draw them.
+void TRenderer::DrawClueArrows(TFigureCanvas& canvas, const TClueSquare& clue, int left, int top, int right,
+                               int bottom)
 {
     const int S = CellSize;
     struct Arrow {
@@ -79,45 +99,38 @@ void TRenderer::DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int lef
         {arLeftDown, "[RightDown]", left, top + S / 10, false, true},
         {arDown, "[Right]", (left + right) / 2, bottom, true, false},
     };
+    const TColor colour = View(Rindo.ArrowColor, clBlack);
     for (const Arrow& a : arrows) {
         if (!(clue.Arrows & a.bit))
             continue;
-        canvas.Pen = {View(Rindo.ArrowColor, clBlack), ThinPx};
+        canvas.Pen = {colour, ThinPx};
         RunArrowStyle(canvas, a.x, a.y, a.section, a.swap, a.mirror);
     }
-}
-
-// The text blocks and, when not full, the right arrow beside the block it belongs to.
-void TRenderer::DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom,
-                             bool full)
-{
-    const int H = bottom - top;
-    const size_t rows = size_t(std::max(1, int(clue.Rows ? clue.Rows : Rindo.ClueRows)));
-    const auto blocks = ClueBlocks(SplitLines(clue.Text), rows);
-    size_t n = 0;
-    for (const auto& block : blocks)
-        n += block.size();
-    if (n == 0)
+    if (!(clue.Arrows & arRight))
+        return;
+    const auto blocks = ClueBlocks(clue.Text, ClueRowsOf(clue), bottom - top);
+    if (blocks.empty())
         return;
     // An arrow leaving near the top defines the first clue, so the right arrow
     // belongs to the second.
     const bool topArrow = clue.Arrows & (arUpRight | arLeftDown | arRightDown | 64 | 128);
-    const size_t arrowBlock = std::min(blocks.size(), size_t(topArrow ? 2 : 1));
-    int y = top;
-    for (size_t q = 1; q <= blocks.size(); ++q) {
-        const auto& block = blocks[q - 1];
-        const int height = int(std::nearbyint(double(block.size()) / double(n) * H));
-        if (full) {
-            if (q != blocks.size())
-                Bar(canvas, false, y + height + OffsetY, left + OffsetX, right + OffsetX, ThinPx,
-                    View(Rindo.LineColor, clBlack));
-            DrawTextBlock(canvas, clue.VAlign, clue.HAlign, block, height, right - left, y + OffsetY,
-                          left + OffsetX);
-        } else if (!Rindo.View.HideArrows && (clue.Arrows & arRight) && q == arrowBlock) {
-            canvas.Pen = {View(Rindo.ArrowColor, clBlack), ThinPx};
-            RunArrowStyle(canvas, right, y + height / 2, "[Right]", false, false);
-        }
-        y += height;
+    const TClueBlock& block = blocks[std::min(blocks.size(), size_t(topArrow ? 2 : 1)) - 1];
+    canvas.Pen = {colour, ThinPx};
+    RunArrowStyle(canvas, right, top + block.Top + block.Height / 2, "[Right]", false, false);
+}
+
+// The text blocks with a bar between each two.
+void TRenderer::DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom)
+{
+    const auto blocks = ClueBlocks(clue.Text, ClueRowsOf(clue), bottom - top);
+    for (size_t q = 0; q < blocks.size(); ++q) {
+        const TClueBlock& block = blocks[q];
+        const int y = top + block.Top;
+        if (q + 1 != blocks.size())
+            Bar(canvas, false, y + block.Height + OffsetY, left + OffsetX, right + OffsetX, ThinPx,
+                View(Rindo.LineColor, clBlack));
+        DrawTextBlock(canvas, clue.VAlign, clue.HAlign, block.Lines, block.Height, right - left, y + OffsetY,
+                      left + OffsetX);
     }
 }
 

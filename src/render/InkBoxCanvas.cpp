@@ -17,6 +17,32 @@ void CopyState(const TCanvas& from, TCanvas& to)
 
 } // namespace
 
+TRect PointsBox(const std::vector<TPixelPoint>& points)
+{
+    if (points.empty())
+        return {};
+    TRect box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (const TPixelPoint& p : points)
+        box = {std::min(box.Left, p.x), std::min(box.Top, p.y), std::max(box.Right, p.x + 1),
+               std::max(box.Bottom, p.y + 1)};
+    return box;
+}
+
+// Right and bottom exclusive; a stroke reaches half the pen beyond its path.
+TRect StrokedBox(const TRect& box, int penWidth)
+{
+    const int half = (penWidth + 1) / 2;
+    return {box.Left - half, box.Top - half, box.Right + half, box.Bottom + half};
+}
+
+TRect Intersection(const TRect& box, const TRect& within)
+{
+    return {std::max(box.Left, within.Left), std::max(box.Top, within.Top), std::min(box.Right, within.Right),
+            std::min(box.Bottom, within.Bottom)};
+}
+
+bool IsEmpty(const TRect& box) { return box.Left >= box.Right || box.Top >= box.Bottom; }
+
 TInkBoxCanvas::TInkBoxCanvas(TCanvas& target, const TRect& within) : target_(target), within_(within)
 {
     CopyState(target, *this);
@@ -26,25 +52,17 @@ TInkBoxCanvas::~TInkBoxCanvas() { CopyState(*this, target_); }
 
 void TInkBoxCanvas::PassState() { CopyState(*this, target_); }
 
-// Right and bottom exclusive; a stroke reaches half the pen beyond its path.
 void TInkBoxCanvas::Note(TRect box, bool stroked)
 {
-    const int half = stroked ? (Pen.Width + 1) / 2 : 0;
-    box = {std::max(box.Left - half, within_.Left), std::max(box.Top - half, within_.Top),
-           std::min(box.Right + half, within_.Right), std::min(box.Bottom + half, within_.Bottom)};
-    if (box.Left < box.Right && box.Top < box.Bottom)
+    box = Intersection(stroked ? StrokedBox(box, Pen.Width) : box, within_);
+    if (!IsEmpty(box))
         boxes_.push_back(box);
 }
 
 void TInkBoxCanvas::NotePoints(const std::vector<TPixelPoint>& points)
 {
-    if (points.empty())
-        return;
-    TRect box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-    for (const TPixelPoint& p : points)
-        box = {std::min(box.Left, p.x), std::min(box.Top, p.y), std::max(box.Right, p.x + 1),
-               std::max(box.Bottom, p.y + 1)};
-    Note(box, true);
+    if (!points.empty())
+        Note(PointsBox(points), true);
 }
 
 void TInkBoxCanvas::Rectangle(const TRect& r)

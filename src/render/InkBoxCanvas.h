@@ -9,6 +9,14 @@
 
 namespace rindo {
 
+// The box of the points, one pixel per point.
+TRect PointsBox(const std::vector<TPixelPoint>& points);
+// A path's box widened by the half of the pen that a stroke reaches beyond it.
+TRect StrokedBox(const TRect& box, int penWidth);
+// The part of box inside within; Left >= Right or Top >= Bottom when none.
+TRect Intersection(const TRect& box, const TRect& within);
+bool IsEmpty(const TRect& box);
+
 class TInkBoxCanvas : public TCanvas {
 public:
     // Starts with the target's pen, brush, font and alignment.

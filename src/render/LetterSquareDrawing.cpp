@@ -24,14 +24,15 @@ void TRenderer::DrawLetterSquare(TCanvas& canvas, const TNBetu& square, int x, i
     DrawNumber(canvas, square, left, top);
     std::vector<TRect> arrowInk;
     if (!Rindo.View.HideArrows) {
-        TInkBoxCanvas arrows(canvas, {left, top, left + S + 1, top + S + 1});
-        const TColor arrow = View(Rindo.ArrowColor, clBlack);
-        arrows.Pen = {arrow, ThinPx};
-        arrows.Brush = {arrow, false};
-        DrawBendMarks(arrows, x, y, left, top);
-        arrows.Font.Color = View(Rindo.ClueColor, clBlack);
-        DrawNeighbourArrows(arrows, x, y, left, top);
-        arrowInk = arrows.Boxes();
+        {
+            TInkBoxCanvas marks(canvas, {left, top, left + S + 1, top + S + 1});
+            const TColor arrow = View(Rindo.ArrowColor, clBlack);
+            marks.Pen = {arrow, ThinPx};
+            marks.Brush = {arrow, false};
+            DrawBendMarks(marks, x, y, left, top);
+            arrowInk = marks.Boxes();
+        }
+        DrawNeighbourArrows(canvas, x, y, left, top, arrowInk);
     }
     DrawLetter(canvas, square, left, top, arrowInk);
 }
@@ -163,11 +164,9 @@ void TRenderer::DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top)
             RunArrowStyle(canvas, m.originX, m.originY, "[Direction]", m.swap, false);
 }
 
-void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top)
+void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top, std::vector<TRect>& ink)
 {
     const int S = CellSize;
-    const int l = left - OffsetX;
-    const int t = top - OffsetY;
     struct Neighbour {
         bool exists;
         int dx;
@@ -175,13 +174,34 @@ void TRenderer::DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int
     };
     const Neighbour neighbours[] = {
         {x > 0, -1, 0}, {y > 0, 0, -1}, {x + 1 < Rindo.Width, 1, 0}, {y + 1 < Rindo.Height, 0, 1}};
+    const TRect square{left, top, left + S + 1, top + S + 1};
     for (const Neighbour& n : neighbours) {
-        if (!n.exists || Rindo.Cell(x + n.dx, y + n.dy).Kind != ckClue)
+        const TClueSquare* clue = n.exists ? Rindo.Cell(x + n.dx, y + n.dy).As<TClueSquare>() : nullptr;
+        if (!clue)
             continue;
-        const int nl = l + n.dx * S;
-        const int nt = t + n.dy * S;
-        DrawClueSquare(canvas, x + n.dx, y + n.dy, nl, nt, nl + S, nt + S, false);
+        const TPixelPoint place{left + n.dx * S, top + n.dy * S};
+        const TClueArrows& arrows = ClueArrows(*clue, place);
+        arrows.Figures.Replay(canvas, {place.x - arrows.Place.x, place.y - arrows.Place.y}, square, ink);
     }
+}
+
+const TRenderer::TClueArrows& TRenderer::ClueArrows(const TClueSquare& clue, TPixelPoint place)
+{
+    FollowArrowStyle();
+    const TArrowLook look{CellSize, ThinPx, Rindo.ThinLine, Rindo.ThickLine, View(Rindo.ArrowColor, clBlack)};
+    if (look != clueArrowLook_) {
+        clueArrows_.clear();
+        clueArrowLook_ = look;
+    }
+    const size_t rows = ClueRowsOf(clue);
+    auto found = clueArrows_.find(TClueArrowKeyLess::TView{clue.Text, rows, clue.Arrows});
+    if (found == clueArrows_.end()) {
+        TClueArrows arrows{place, {}};
+        const int left = place.x - OffsetX, top = place.y - OffsetY;
+        DrawClueArrows(arrows.Figures, clue, left, top, left + CellSize, top + CellSize);
+        found = clueArrows_.emplace(TClueArrowKey{clue.Text, rows, clue.Arrows}, std::move(arrows)).first;
+    }
+    return found->second;
 }
 
 } // namespace rindo

@@ -48,7 +48,7 @@ void TRenderer::DrawSquare(TCanvas& canvas, int screenColumn, int screenRow, int
             canvas.Brush = {View(Rindo.BlackColor, clBlack), false};
             canvas.Rectangle({left, top, left + S + 1, top + S + 1});
         } else {
-            DrawClueSquare(canvas, x, y, left - OffsetX, top - OffsetY, left - OffsetX + S, top - OffsetY + S, true);
+            DrawClueSquare(canvas, x, y, left - OffsetX, top - OffsetY, left - OffsetX + S, top - OffsetY + S);
         }
         DrawSquareEdges(canvas, x, y, left, top);
         break;
@@ -93,6 +93,7 @@ void TRenderer::RedrawSquare(TCanvas& canvas, int x, int y)
 
 void TRenderer::RedrawView(TCanvas& canvas, int viewWidth, int viewHeight)
 {
+    clueArrows_.clear();
     const int lastRow = std::min(Rindo.Height - 1, (viewHeight - 1) / CellSize + Rindo.ScrollY);
     const int lastColumn = std::min(Rindo.Width - 1, (viewWidth - 1) / CellSize + Rindo.ScrollX);
     for (int y = Rindo.ScrollY; y <= lastRow; ++y)
@@ -100,13 +101,20 @@ void TRenderer::RedrawView(TCanvas& canvas, int viewWidth, int viewHeight)
             RedrawSquare(canvas, x, y);
 }
 
-void TRenderer::RunArrowStyle(TCanvas& canvas, int x, int y, const std::string& section, bool swap, bool mirror)
+void TRenderer::FollowArrowStyle()
 {
     if (styleSource_ != Rindo.ArrowStyle) {
         styleSource_ = Rindo.ArrowStyle;
         styleNormalised_ = NormaliseArrowStyle(styleSource_);
         stylePrograms_.clear();
+        clueArrows_.clear();
     }
+}
+
+void TRenderer::RunArrowStyle(TFigureCanvas& canvas, int x, int y, const std::string& section, bool swap,
+                              bool mirror)
+{
+    FollowArrowStyle();
     auto program = stylePrograms_.find(section);
     if (program == stylePrograms_.end())
         program = stylePrograms_.emplace(section, ArrowStyleProgram(styleNormalised_, section)).first;

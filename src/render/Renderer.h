@@ -6,12 +6,15 @@
 
 #include "render/ArrowStyle.h"
 #include "render/Canvas.h"
+#include "render/FigureRecording.h"
 #include "render/Picture.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace rindo {
@@ -41,10 +44,10 @@ public:
     void RedrawSquare(TCanvas& canvas, int x, int y);
     // Every square of a view of the given pixel size.
     void RedrawView(TCanvas& canvas, int viewWidth, int viewHeight);
-    void DrawClueSquare(TCanvas& canvas, int x, int y, int left, int top, int right, int bottom, bool full);
+    void DrawClueSquare(TCanvas& canvas, int x, int y, int left, int top, int right, int bottom);
     void DrawPicture(TCanvas& canvas, int x, int y, int left, int top);
     std::shared_ptr<const TPicture> CachedPicture(const std::string& fileName, int& width, int& height);
-    void RunArrowStyle(TCanvas& canvas, int x, int y, const std::string& section, bool swap, bool mirror);
+    void RunArrowStyle(TFigureCanvas& canvas, int x, int y, const std::string& section, bool swap, bool mirror);
 
     // ---- the whole puzzle ----
     // A picture has a border of margin squares a quarter square wide (none on a
@@ -64,11 +67,20 @@ private:
     // arrowInk: boxes of what the arrows reaching in have drawn, which the letter keeps clear of.
     void DrawLetter(TCanvas& canvas, const TNBetu& square, int left, int top, const std::vector<TRect>& arrowInk);
     void DrawNumber(TCanvas& canvas, const TNBetu& square, int left, int top);
-    // Both return whether anything was drawn into the square.
     void DrawBendMarks(TCanvas& canvas, int x, int y, int left, int top);
-    void DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top);
-    void DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom, bool full);
-    void DrawClueArrows(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
+    // The neighbours' arrows inside the square at left, top, adding the boxes of their ink to ink.
+    void DrawNeighbourArrows(TCanvas& canvas, int x, int y, int left, int top, std::vector<TRect>& ink);
+    void DrawClueText(TCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
+    void DrawClueArrows(TFigureCanvas& canvas, const TClueSquare& clue, int left, int top, int right, int bottom);
+    size_t ClueRowsOf(const TClueSquare& clue) const;
+    // The arrows of a clue square whose top left corner lies at place (offsets included).
+    struct TClueArrows {
+        TPixelPoint Place; // where they were recorded
+        TFigureRecording Figures;
+    };
+    const TClueArrows& ClueArrows(const TClueSquare& clue, TPixelPoint place);
+    // Drops the kept arrow programs and arrows when the style text has changed.
+    void FollowArrowStyle();
     void DrawTextBlock(TCanvas& canvas, int vAlign, int hAlign, const std::vector<std::string>& lines,
                        int bandHeight, int width, int bandTop, int left);
     void DrawSquareEdges(TCanvas& canvas, int x, int y, int left, int top);
@@ -92,6 +104,24 @@ private:
     std::string styleSource_;
     std::string styleNormalised_;
     std::map<std::string, std::string, std::less<>> stylePrograms_;
+    // The arrows of clue squares by text, rows and arrow bits, recorded once for
+    // all the squares they reach into, and what else shapes them: cell size,
+    // thin pen, thin and thick line, colour. A drawing of the whole view starts
+    // them afresh, so edited clues leave nothing behind for long.
+    using TClueArrowKey = std::tuple<std::string, size_t, uint8_t>;
+    // Looked up without copying the text.
+    struct TClueArrowKeyLess {
+        using is_transparent = void;
+        using TView = std::tuple<std::string_view, size_t, uint8_t>;
+        template <class K> static TView View(const K& key)
+        {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+        }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+    };
+    using TArrowLook = std::tuple<int, int, int, int, TColor>;
+    std::map<TClueArrowKey, TClueArrows, TClueArrowKeyLess> clueArrows_;
+    TArrowLook clueArrowLook_;
 };
 
 } // namespace rindo

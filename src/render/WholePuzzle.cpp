@@ -47,6 +47,7 @@ void TRenderer::RenderToPrinter(TCanvas& canvas)
 
 void TRenderer::DrawAllSquares(TCanvas& canvas)
 {
+    clueArrows_.clear();
     const int lc = LabelColumns();
     const int lr = LabelRows();
     for (int y = -1; y <= Rindo.Height; ++y)

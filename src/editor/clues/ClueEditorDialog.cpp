@@ -443,7 +443,7 @@ void ClueEditorDialog::refreshPreview()
         // The preview has a square of its own: the grid view's offsets do not apply.
         TRenderer& renderer = st_.renderer;
         const int offsetX = std::exchange(renderer.OffsetX, 0), offsetY = std::exchange(renderer.OffsetY, 0);
-        renderer.DrawClueSquare(canvas, square_.x, square_.y, 0, 0, PreviewSize - 1, PreviewSize - 1, true);
+        renderer.DrawClueSquare(canvas, square_.x, square_.y, 0, 0, PreviewSize - 1, PreviewSize - 1);
         renderer.OffsetX = offsetX;
         renderer.OffsetY = offsetY;
     }
