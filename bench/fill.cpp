@@ -9,6 +9,7 @@
 // process's peak memory. The lexicons are built once, through the program's
 // thesaurus reader or the project's WordNet script, into
 // $TMPDIR/rindo-bench-fill/ and kept for later runs.
+#include "BuildPaths.h"
 #include "EmptyLetters.h"
 #include "fill/AutoFillThread.h"
 #include "base/Cp1250.h"
@@ -41,7 +42,9 @@ namespace {
 
 constexpr double TimeLimitSeconds = 60;
 
-const fs::path SourceFolder = fs::path(__FILE__).parent_path().parent_path();
+// Taken from the build, not from __FILE__: the compiler cache compiles with
+// paths relative to the build folder.
+const fs::path SourceFolder = buildpaths::SourceDir();
 
 struct TLexiconSource {
     const char* folder;  // under the bench data folder

@@ -21,8 +21,8 @@ fi
 # A short run of the fill benchmarks takes one case each: a whole run fills
 # grids for up to a minute a case.
 declare -A short=(
-  [fill]='--benchmark_filter=HungarianExample/1$'
-  [fill_strategies]='--benchmark_filter=hungarian_example/1$|StrongStop'
+  [fill]='--benchmark_filter=HungarianExample/1/'
+  [fill_strategies]='--benchmark_filter=hungarian_example/1/|StrongStop'
 )
 
 cmake --preset default >/dev/null
