@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop, TITLE, PALETTE, SETTINGS, PRINT
+from desktop import Desktop, TITLE, PALETTE, PRINT, tick_first_puzzle_type
 
 RINDO, CLI = sys.argv[1], sys.argv[2]
 
@@ -22,10 +22,6 @@ def info(path):
 
 def first_letter(path):
     return info(path)["Cells"][0][0]["Letter"]
-
-
-def shown(desktop, name):
-    return desktop.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
 
 
 def active_window(desktop):
@@ -71,18 +67,6 @@ def editor_on_new_puzzle():
         yield folder, desktop, puzzle, editor, desktop.window(TITLE)
 
 
-def change_settings(desktop, main):
-    """F9 opens the settings on the puzzle types with the focus on the page
-    tabs; Tab goes to the first type box, Space ticks it, Escape closes the
-    dialog, which stores the types."""
-    desktop.activate(main)
-    desktop.keys("F9")
-    dialog = desktop.window(SETTINGS)
-    desktop.activate(dialog)
-    desktop.keys("Tab", "space", "Escape")
-    desktop.wait_for(lambda: not shown(desktop, SETTINGS), "the settings to close")
-
-
 def save_printer_style(desktop, main, path):
     """Ctrl+P opens the print window with the focus in the object list;
     Shift+Tab goes back to its last button, the printer-style save, whose
@@ -98,7 +82,7 @@ def save_printer_style(desktop, main, path):
     desktop.wait_for(lambda: os.path.exists(path), "the printer style to be written")
     desktop.activate(window)
     desktop.keys("Escape")
-    desktop.wait_for(lambda: not shown(desktop, PRINT), "the print window to close")
+    desktop.wait_for(lambda: not desktop.shown(PRINT), "the print window to close")
 
 
 def wait_unsaved(desktop, main):
@@ -130,7 +114,7 @@ def close_asking(desktop, editor, main, answer):
 def run_settings_change():
     with editor_on_new_puzzle() as (folder, desktop, puzzle, editor, main):
         before = info(puzzle)
-        change_settings(desktop, main)
+        tick_first_puzzle_type(desktop, main)
         wait_unsaved(desktop, main)
         close_asking(desktop, editor, main, "Return")  # Yes: saved
         after = info(puzzle)

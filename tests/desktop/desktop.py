@@ -81,10 +81,14 @@ class Desktop:
             time.sleep(0.1)
         raise AssertionError("timed out waiting for " + what)
 
+    def shown(self, name):
+        """The ids of the visible windows whose title contains name."""
+        return self.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
+
     def window(self, name):
         """The id of the first visible window whose title contains name."""
         def find():
-            found = self.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
+            found = self.shown(name)
             return found[0] if found else None
         return self.wait_for(find, "window " + repr(name))
 
@@ -122,3 +126,15 @@ class Desktop:
             l, r, t, b = (int(v) for v in extents.split("=")[1].split(","))
             left, top, width, height = left - l, top - t, width + l + r, height + t + b
         return left, top, width, height
+
+
+def tick_first_puzzle_type(desktop, main):
+    """F9 opens the settings on the puzzle types with the focus on the page
+    tabs; Tab goes to the first type box, Space ticks it, Escape closes the
+    dialog, which stores the types."""
+    desktop.activate(main)
+    desktop.keys("F9")
+    dialog = desktop.window(SETTINGS)
+    desktop.activate(dialog)
+    desktop.keys("Tab", "space", "Escape")
+    desktop.wait_for(lambda: not desktop.shown(SETTINGS), "the settings to close")

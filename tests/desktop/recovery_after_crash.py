@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop, TITLE, SETTINGS, PRINT
+from desktop import Desktop, TITLE, PRINT, tick_first_puzzle_type
 
 RINDO, CLI = sys.argv[1], sys.argv[2]
 CLUE_EDITOR = "Meghatározó négyzet"
@@ -24,10 +24,6 @@ CLUE_KIND = 2
 def info(desktop, path):
     run = desktop.tool(CLI, "info", path, "--json", check=False)
     return json.loads(run.stdout) if run.returncode == 0 else None
-
-
-def shown(desktop, name):
-    return desktop.tool("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout.split()
 
 
 def recovery_list(desktop):
@@ -69,13 +65,8 @@ def make_changes(desktop, main):
     desktop.activate(editor)
     desktop.tool("xdotool", "type", "--delay", "40", "rejtveny")
     desktop.keys("Escape")
-    desktop.wait_for(lambda: not shown(desktop, CLUE_EDITOR), "the clue editor to close")
-    desktop.activate(main)
-    desktop.keys("F9")
-    settings = desktop.window(SETTINGS)
-    desktop.activate(settings)
-    desktop.keys("Tab", "space", "Escape")
-    desktop.wait_for(lambda: not shown(desktop, SETTINGS), "the settings to close")
+    desktop.wait_for(lambda: not desktop.shown(CLUE_EDITOR), "the clue editor to close")
+    tick_first_puzzle_type(desktop, main)
     desktop.activate(main)
     desktop.keys("ctrl+p")
     window = desktop.window(PRINT)
@@ -84,7 +75,7 @@ def make_changes(desktop, main):
     desktop.tool("xdotool", "mousemove", "--window", window, "600", "400", "click", "1")
     desktop.activate(window)
     desktop.keys("Escape")
-    desktop.wait_for(lambda: not shown(desktop, PRINT), "the print window to close")
+    desktop.wait_for(lambda: not desktop.shown(PRINT), "the print window to close")
 
 
 def accept_offer(desktop):
@@ -93,7 +84,7 @@ def accept_offer(desktop):
         desktop.activate(offer)
         desktop.keys("Return")
         try:
-            return desktop.wait_for(lambda: desktop.gone(offer) or not shown(desktop, OFFER), "the offer to close",
+            return desktop.wait_for(lambda: desktop.gone(offer) or not desktop.shown(OFFER), "the offer to close",
                                     timeout=5.0)
         except AssertionError:
             continue
